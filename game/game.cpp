@@ -1,0 +1,233 @@
+#include "game.h"
+
+#include "chars.h"
+#include "random.h"
+
+namespace {
+TNoView NoView;
+
+constexpr int WordCount = static_cast<int>(WordList.size());
+} // namespace
+
+TGame::TGame(TGameView *view) : View(view ? view : &NoView) {}
+
+const TTask *TGame::CurrentTask() const
+{
+    if (LevelNum < 1 || LevelNum > TTasks::Count)
+        return nullptr;
+    return &Tasks[LevelNum];
+}
+
+TTask *TGame::CurrentTask()
+{
+    return const_cast<TTask *>(static_cast<const TGame *>(this)->CurrentTask());
+}
+
+QString TGame::CurrentWord() const
+{
+    const TTask *task = CurrentTask();
+    return task ? task->Answer : QString();
+}
+
+void TGame::ForgetTiles()
+{
+    for (int t = 1; t <= TTasks::Count; ++t)
+        for (auto &row : Tasks[t].Letters)
+            for (TLetter &cell : row)
+                cell.Image = nullptr;
+}
+
+void TGame::AddTasks()
+{
+    int t = 1;
+
+    auto AddTask = [&](int Len) {
+        if (t > TTasks::Count)
+            return false;
+        Tasks[t].Answer = NewRandomWord(Len);
+        if (Tasks[t].Answer.isEmpty())
+            return false;
+        Tasks[t].Color = WordColors[static_cast<std::size_t>(Random(static_cast<int>(WordColors.size())))];
+        ++t;
+        return true;
+    };
+
+    for (int Len : {4, 4, 4, 5, 5, 5, 6, 6, 6}) {
+        if (!AddTask(Len)) {
+            View->ShowMessage(QStringLiteral("Не удается добавить задание ") + QString::number(t));
+            return;
+        }
+    }
+}
+
+QString TGame::NewRandomWord(int Len)
+{
+    std::array<bool, WordCount> Checked{};
+
+    auto AllAreChecked = [&] {
+        for (bool flag : Checked)
+            if (!flag)
+                return false;
+        return true;
+    };
+
+    while (!AllAreChecked()) {
+        const int i = Random(WordCount);
+        if (Checked[i])
+            continue;
+        Checked[i] = true;
+        if (CharCount(WordList[i]) != Len || WordInTasks(WordList[i]))
+            continue;
+        return WordList[i];
+    }
+    return {};
+}
+
+bool TGame::WordInTasks(const QString &Word) const
+{
+    for (int t = 1; t <= TTasks::Count; ++t)
+        if (Tasks[t].Answer == Word)
+            return true;
+    return false;
+}
+
+void TGame::StartLevel(int NewLevelNum)
+{
+    MPressed = false;
+    // Frees the tiles of the level still on screen, before LevelNum moves on.
+    ClearGrids();
+    LevelNum = NewLevelNum;
+    TTask *task = CurrentTask();
+    if (!task)
+        return;
+
+    GridsCount = 1;
+    GridColsNum = 6;
+    Answer = QVector<int>(CharCount(task->Answer), -1);
+    View->SetTitle(QString::number(NewLevelNum) + QStringLiteral(". Собери слово из букв ") +
+                   task->Color.ColorName + QStringLiteral(" цвета"));
+    View->SetStatusText(QString());
+    AddLetters();
+    View->RepaintNow();
+}
+
+void TGame::ClearGrids()
+{
+    TTask *task = CurrentTask();
+    if (!task)
+        return;
+    for (auto &row : task->Letters)
+        for (TLetter &cell : row)
+            if (cell.Image) {
+                View->FreeTile(cell.Image);
+                cell.Image = nullptr;
+            }
+}
+
+void TGame::AddLetters()
+{
+    TTask &task = *CurrentTask();
+    const std::u32string word = task.Answer.toStdU32String();
+    const int AlphabetLength = CharCount(Alphabet);
+    std::array<QString, TaskGridCells> List;
+
+    auto LetterPresent = [&](const QString &l) {
+        for (const QString &entry : List)
+            if (!entry.isEmpty() && entry == l)
+                return true;
+        return false;
+    };
+
+    // The word's letters go to distinct random cells, so the layout keeps no trace of their order.
+    for (char32_t ch : word) {
+        int k;
+        do
+            k = Random(TaskGridCells);
+        while (!List[k].isEmpty());
+        List[k] = QString::fromStdU32String(std::u32string(1, ch));
+    }
+
+    // Every other cell gets a letter that stands nowhere else in the grid.
+    for (QString &entry : List) {
+        if (!entry.isEmpty())
+            continue;
+        QString l;
+        do
+            l = CharCopy(Alphabet, Random(AlphabetLength) + 1, 1);
+        while (LetterPresent(l));
+        entry = l;
+    }
+
+    for (int r = 0; r < TaskGridHeight; ++r)
+        for (int c = 0; c < TaskGridWidth; ++c) {
+            TLetter &cell = task.Letters[r][c];
+            cell.Letter = List[r * TaskGridWidth + c];
+            cell.Color = CharPos(cell.Letter, task.Answer) >= 1 ? task.Color.Color : RandomColor();
+        }
+
+    for (int r = 0; r < TaskGridHeight; ++r)
+        for (int c = 0; c < TaskGridWidth; ++c) {
+            TLetter &cell = task.Letters[r][c];
+            cell.Image = View->CreateTile(r, c, cell);
+        }
+}
+
+TGraphicsColor TGame::RandomColor() const
+{
+    const TGraphicsColor taskColor = CurrentTask()->Color.Color;
+    TGraphicsColor color;
+    do
+        color = LetterColors[static_cast<std::size_t>(Random(static_cast<int>(LetterColors.size())))];
+    while (color == taskColor);
+    return color;
+}
+
+bool TGame::AnswerHas(int ImgTag) const
+{
+    return Answer.contains(ImgTag);
+}
+
+TResult TGame::CheckResult() const
+{
+    // An empty slot outweighs any wrong letter, so the whole row is looked at first.
+    for (int entry : Answer)
+        if (entry < 0)
+            return TResult::Uncomplete;
+
+    const TTask *task = CurrentTask();
+    if (!task)
+        return Answer.isEmpty() ? TResult::Correct : TResult::Uncomplete;
+    for (int i = 0; i < Answer.size(); ++i) {
+        const int t = Answer[i];
+        if (t >= TaskGridCells)
+            return TResult::Uncorrect;
+        const TCoords cell = NumToCoords(t);
+        const QString &PupilLetter = task->Letters[cell.r][cell.c].Letter;
+        const QString CorrectLetter = CharCopy(task->Answer, i + 1, 1);
+        if (PupilLetter != CorrectLetter)
+            return TResult::Uncorrect;
+    }
+    return TResult::Correct;
+}
+
+void TGame::ApplyResult()
+{
+    switch (CheckResult()) {
+    case TResult::Correct:
+        View->ShowYes(QString());
+        if (LevelNum >= TTasks::Count) {
+            View->ShowYes(QStringLiteral("Ты прошел всю игру!"));
+            AddTasks();
+            StartLevel(1);
+        } else {
+            StartLevel(LevelNum + 1);
+        }
+        break;
+    case TResult::Uncorrect:
+        View->ShowNo(QString());
+        StartLevel(LevelNum);
+        break;
+    case TResult::Uncomplete:
+        break;
+    }
+}

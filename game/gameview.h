@@ -1,0 +1,40 @@
+// What the game asks of the window it is played in.
+#pragma once
+
+#include "tables.h"
+
+#include <QString>
+
+class TGameView
+{
+public:
+    virtual ~TGameView() = default;
+
+    // Makes the tile of cell (r, c) from the cell's letter and colour, at its home position.
+    virtual TLetterTile *CreateTile(int r, int c, const TLetter &letter) = 0;
+    // Takes the tile off the board at once; it may be the one whose event is being handled.
+    virtual void FreeTile(TLetterTile *tile) = 0;
+    virtual void SetTitle(const QString &text) = 0;
+    virtual void SetStatusText(const QString &text) = 0;
+    // Paints the whole board before returning.
+    virtual void RepaintNow() = 0;
+    // Praise and try-again feedback; each returns once its feedback is over.
+    virtual void ShowYes(const QString &Message) = 0;
+    virtual void ShowNo(const QString &Message) = 0;
+    // A plain modal message with an OK button.
+    virtual void ShowMessage(const QString &text) = 0;
+};
+
+// The game played in data alone: nothing to show.
+class TNoView final : public TGameView
+{
+public:
+    TLetterTile *CreateTile(int, int, const TLetter &) override { return nullptr; }
+    void FreeTile(TLetterTile *) override {}
+    void SetTitle(const QString &) override {}
+    void SetStatusText(const QString &) override {}
+    void RepaintNow() override {}
+    void ShowYes(const QString &) override {}
+    void ShowNo(const QString &) override {}
+    void ShowMessage(const QString &) override {}
+};

@@ -1,0 +1,38 @@
+#include "tables.h"
+
+const std::array<QString, 15> WordList = {
+    QStringLiteral("КОЗА"),   QStringLiteral("КОНЬ"),   QStringLiteral("КРЕМ"),
+    QStringLiteral("ОЧКИ"),   QStringLiteral("СНЕГ"),   QStringLiteral("ТИГР"),
+    QStringLiteral("ЗЕБРА"),  QStringLiteral("ЛИМОН"),  QStringLiteral("СВЕЧА"),
+    QStringLiteral("СЛИВА"),  QStringLiteral("ПЕТУХ"),  QStringLiteral("КОМПАС"),
+    QStringLiteral("ПЛАТЬЕ"), QStringLiteral("СВИТЕР"), QStringLiteral("СТЕКЛО"),
+};
+
+const TWordColors WordColors = {{
+    {0x00FF0000, QStringLiteral("синего")},
+    {0x00808080, QStringLiteral("серого")},
+    {0x000000FF, QStringLiteral("красного")},
+}};
+
+const TLetterColors LetterColors = {
+    0x00FF00FF, // magenta
+    clGreen,
+    clLightGreen,
+    0x00FF0000, // blue
+    clOrange,
+    0x00808080, // grey
+    0x00FFFF00, // cyan
+    0x000000FF, // red
+};
+
+const QString Alphabet = QStringLiteral("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
+
+const std::array<QString, 3> HappyPhrases = {
+    QStringLiteral("Правильно!"),
+    QStringLiteral("Молодец!"),
+    QStringLiteral("Верно!"),
+};
+
+const std::array<QString, 1> SadPhrases = {
+    QStringLiteral("Неправильно, попробуй еще раз"),
+};
