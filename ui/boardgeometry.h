@@ -1,0 +1,51 @@
+// Every position on the board, as integer functions of the window width, the word length and
+// the grid counts. Integer division truncates toward zero, as C++ does, also for negative
+// values on a narrow window.
+#pragma once
+
+#include "tables.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+constexpr int GamePanelDX = 10;   // left edge of the first grid; margin on both sides
+constexpr int GamePanelDY = 70;   // top edge of the answer row
+constexpr int WordHeight = 64;    // width and height of one slot
+constexpr int GridsDY = 170;      // top edge of the letter grid
+constexpr int CellHeight = 100;   // height of one grid row
+constexpr int GridHeight = 300;   // three rows
+constexpr int GridsDistance = 10; // gap between grids standing side by side
+constexpr int GridRowsNum = 3;
+
+class TBoardGeometry
+{
+public:
+    // W: the window's client width; n: characters of the current word (0 with no level).
+    TBoardGeometry(int W, int n, int GridsCount, int GridColsNum)
+        : W(W), n(n), GridsCount(GridsCount), GridColsNum(GridColsNum)
+    {
+    }
+
+    int GridWidth() const;
+    int CellWidth() const;
+    // Left edge of grid k, counted from 1.
+    int GridLeft(int k) const;
+
+    int FieldWidth() const { return n * WordHeight; }
+    int FieldX() const { return (W - FieldWidth()) / 2; }
+    int CellX(int slot) const { return FieldX() + WordHeight * slot; }
+
+    // Where a tile of the given size rests, centred in cell (r, c) of the first grid.
+    QPoint HomePos(int r, int c, QSize tile) const;
+    // Where a tile of the given width rests in a slot: centred across, top on the row's top.
+    QPoint SnapPos(int slot, int tileWidth) const;
+    // The slot under the centre of a tile, Num -1 when the centre is not over the row.
+    TLetterInAnswer GetLetterInAnswer(const QRect &tile) const;
+
+private:
+    int W;
+    int n;
+    int GridsCount;
+    int GridColsNum;
+};

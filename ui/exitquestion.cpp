@@ -1,0 +1,29 @@
+#include "exitquestion.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+
+TExitQuestion::TExitQuestion(QWidget *parent)
+    : QMessageBox(QMessageBox::Question, QStringLiteral("Вопрос"), QStringLiteral("Выйти из игры?"),
+                  QMessageBox::NoButton, parent)
+{
+    Yes = addButton(QStringLiteral("&Да"), QMessageBox::YesRole);
+    No = addButton(QStringLiteral("&Нет"), QMessageBox::NoRole);
+    setDefaultButton(static_cast<QPushButton *>(Yes));
+    setEscapeButton(No);
+}
+
+TExitQuestion::TAnswer TExitQuestion::Ask()
+{
+    ClosedByFrame = false;
+    exec();
+    if (ClosedByFrame)
+        return TAnswer::Cancel;
+    return clickedButton() == Yes ? TAnswer::Yes : TAnswer::No;
+}
+
+void TExitQuestion::closeEvent(QCloseEvent *event)
+{
+    ClosedByFrame = true;
+    QMessageBox::closeEvent(event);
+}

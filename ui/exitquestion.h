@@ -1,0 +1,33 @@
+// The question asked before the game is closed: "Выйти из игры?" with "Да" and "Нет".
+#pragma once
+
+#include <QMessageBox>
+
+class TExitQuestion : public QMessageBox
+{
+    Q_OBJECT
+
+public:
+    enum class TAnswer
+    {
+        Yes,
+        No,
+        Cancel // the question's own window was closed
+    };
+
+    explicit TExitQuestion(QWidget *parent);
+    TAnswer Ask();
+
+    QAbstractButton *YesButton() const { return Yes; }
+    QAbstractButton *NoButton() const { return No; }
+
+protected:
+    // QMessageBox would report its close box as the escape button, "Нет"; closing the question
+    // is no answer, and is told apart here.
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QAbstractButton *Yes;
+    QAbstractButton *No;
+    bool ClosedByFrame = false;
+};

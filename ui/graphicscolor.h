@@ -1,0 +1,11 @@
+#pragma once
+
+#include "tables.h"
+
+#include <QColor>
+
+// The game's colours are laid out 0x00BBGGRR.
+inline QColor ToQColor(TGraphicsColor c)
+{
+    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}

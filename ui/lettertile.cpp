@@ -1,0 +1,48 @@
+#include "lettertile.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+
+TLetterTile::TLetterTile(const QString &letter, const QColor &color, const QFont &font,
+                         QWidget *parent)
+    : QWidget(parent), LetterText(letter), LetterColor(color), BoldFont(font)
+{
+    BoldFont.setPointSize(40);
+    BoldFont.setBold(false);
+    // Sized from the regular letter; the bold one is drawn in a box 3 pixels wider.
+    const QFontMetrics regular(BoldFont);
+    resize(regular.horizontalAdvance(letter) + 3, regular.height());
+
+    BoldFont.setBold(true);
+    // Every pixel of the glyph is exactly the letter's colour: no smoothed edges.
+    BoldFont.setStyleStrategy(QFont::NoAntialias);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void TLetterTile::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setFont(BoldFont);
+    painter.setPen(LetterColor);
+    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, LetterText);
+}
+
+void TLetterTile::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint p = event->position().toPoint();
+    emit MouseDown(this, event->button(), event->modifiers(), p.x(), p.y());
+}
+
+void TLetterTile::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint p = event->position().toPoint();
+    emit MouseMove(this, event->modifiers(), p.x(), p.y());
+}
+
+void TLetterTile::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint p = event->position().toPoint();
+    // The window may free this tile while handling the release: nothing follows the emit.
+    emit MouseUp(this, event->button(), event->modifiers(), p.x(), p.y());
+}

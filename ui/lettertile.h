@@ -1,0 +1,38 @@
+// One letter of the grid that the pupil drags: the bold letter in its colour, and nothing else
+// painted, so the board shows through around it and inside its counters.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QWidget>
+
+class TLetterTile : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The letter is measured in the regular face of font at 40 points and drawn bold.
+    TLetterTile(const QString &letter, const QColor &color, const QFont &font, QWidget *parent);
+
+    QString Letter() const { return LetterText; }
+    QColor Color() const { return LetterColor; }
+    int Tag = 0; // home-cell number r*6 + c
+
+signals:
+    void MouseDown(TLetterTile *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                   int Y);
+    void MouseMove(TLetterTile *Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+    void MouseUp(TLetterTile *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                 int Y);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QString LetterText;
+    QColor LetterColor;
+    QFont BoldFont;
+};

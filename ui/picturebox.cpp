@@ -1,0 +1,52 @@
+#include "picturebox.h"
+
+#include <QPainter>
+
+TPictureBox::TPictureBox(QWidget *parent) : QWidget(parent) {}
+
+void TPictureBox::setSource(const QString &path)
+{
+    Source = path;
+    Full = QPixmap();
+    Scaled = QPixmap();
+    update();
+}
+
+const QPixmap &TPictureBox::Picture()
+{
+    if (Full.isNull() && !Source.isEmpty())
+        Full.load(Source);
+    return Full;
+}
+
+QSize TPictureBox::ProportionalSize(QSize pictureSize, QSize boxSize)
+{
+    const int W = pictureSize.width(), H = pictureSize.height();
+    if (W <= 0 || H <= 0)
+        return {0, 0};
+    if (W <= boxSize.width() && H <= boxSize.height())
+        return pictureSize;
+    int width = boxSize.width();
+    int height = H * width / W;
+    if (height > boxSize.height()) {
+        height = boxSize.height();
+        width = W * height / H;
+    }
+    return {width, height};
+}
+
+void TPictureBox::paintEvent(QPaintEvent *)
+{
+    const QPixmap &full = Picture();
+    if (full.isNull())
+        return;
+    const QSize size = ProportionalSize(full.size(), this->size());
+    // Scaled once from the full picture at the screen's own resolution, and kept for repaints.
+    const qreal ratio = devicePixelRatioF();
+    if (Scaled.isNull() || Scaled.devicePixelRatio() != ratio ||
+        Scaled.deviceIndependentSize().toSize() != size) {
+        Scaled = full.scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        Scaled.setDevicePixelRatio(ratio);
+    }
+    QPainter(this).drawPixmap(0, 0, Scaled);
+}

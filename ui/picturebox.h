@@ -1,0 +1,32 @@
+// A picture shown proportionally from its box's top-left corner: shrunk to the largest size
+// that fits, never enlarged, never centred.
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+class TPictureBox : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString source READ source WRITE setSource)
+
+public:
+    explicit TPictureBox(QWidget *parent = nullptr);
+
+    QString source() const { return Source; }
+    // The picture is read on first show, so that start-up does not pay for it.
+    void setSource(const QString &path);
+
+    // The size a picture of pictureSize takes in a box of boxSize.
+    static QSize ProportionalSize(QSize pictureSize, QSize boxSize);
+    // The picture itself, read now if it was not yet.
+    const QPixmap &Picture();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString Source;
+    QPixmap Full;
+    QPixmap Scaled; // Full at the drawn size and the screen's pixel ratio
+};

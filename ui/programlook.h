@@ -1,0 +1,10 @@
+#pragma once
+
+// Makes the program's interface face the application's default. The face has Arial's metrics,
+// so that every level title fits the window from its left margin.
+void UseProgramFont();
+
+#include <QIcon>
+
+// The program's icon in all its sizes, for both windows.
+QIcon ProgramIcon();

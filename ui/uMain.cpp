@@ -1,0 +1,371 @@
+#include "uMain.h"
+
+#include "chars.h"
+#include "exitquestion.h"
+#include "graphicscolor.h"
+#include "lettertile.h"
+#include "picturebox.h"
+#include "programlook.h"
+#include "random.h"
+#include "ui_uMain.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+TForm1::TForm1(QWidget *parent, std::chrono::milliseconds feedbackDuration)
+    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), GameState(this),
+      FeedbackTime(feedbackDuration)
+{
+    ui->setupUi(this);
+    setupWindow();
+    setupFonts();
+    setupStatusBar();
+    setupControls();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::setupWindow()
+{
+    // The board's numbers are pixels of a 999 x 742 client area placed where it was laid out.
+    move(216, 71);
+    setWindowIcon(ProgramIcon());
+}
+
+void TForm1::setupFonts()
+{
+    // Designer keeps fonts in points; these texts are sized in pixels like the board.
+    QFont title = font();
+    title.setPixelSize(50);
+    ui->Label1->setFont(title);
+
+    QFont question = font();
+    question.setPixelSize(25);
+    question.setBold(true);
+    ui->Label2->setFont(question);
+
+    QFont message = ui->Memo1->font();
+    message.setFamilies({QStringLiteral("Segoe UI"), font().family()});
+    message.setPixelSize(58);
+    message.setBold(true);
+    ui->Memo1->setFont(message);
+    QPalette memo = ui->Memo1->palette();
+    memo.setColor(QPalette::Base, palette().color(QPalette::Window));
+    memo.setColor(QPalette::Text, Qt::black);
+    ui->Memo1->setPalette(memo);
+}
+
+void TForm1::setupStatusBar()
+{
+    ui->StatusBar1->addWidget(ui->StatusPanel0);
+    ui->StatusBar1->addWidget(ui->StatusPanel1);
+}
+
+void TForm1::setupControls()
+{
+    // The laid-out image without a picture would otherwise take presses where no tile covers
+    // it, and a drag of it would put a phantom letter into the answer row.
+    ui->Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Sized to "?" across; the laid-out box reaches 8 pixels above the window, so the mark
+    // sits at its bottom to stay whole.
+    ui->Label2->resize(ui->Label2->sizeHint().width(), ui->Label2->height());
+    ui->Label2->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    ui->Label2->installEventFilter(this);
+    // The status bar and the message panel lie above every picture, label and tile.
+    ui->StatusBar1->raise();
+    ui->MessagePanel->raise();
+    KeepAnchors();
+}
+
+TBoardGeometry TForm1::Geometry() const
+{
+    return TBoardGeometry(width(), CharCount(GameState.CurrentWord()), GameState.GridsCount,
+                          GameState.GridColsNum);
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Shown again after being minimised: the game goes on.
+    if (!Shown)
+        FormShow();
+}
+
+void TForm1::FormShow()
+{
+    GameState.ForgetTiles();
+    GameState.AddTasks();
+    GameState.StartLevel(1);
+    Shown = true;
+}
+
+void TForm1::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setBrush(Qt::white);
+    QPen pen(Qt::black);
+    const TBoardGeometry g = Geometry();
+
+    auto DrawLetterWindows = [&] {
+        const int x = g.FieldX(), w = g.FieldWidth();
+        pen.setWidth(3);
+        painter.setPen(pen);
+        painter.drawRect(x, GamePanelDY, w, WordHeight);
+        pen.setWidth(1);
+        painter.setPen(pen);
+        for (int k = 1; k < w / WordHeight; ++k)
+            painter.drawLine(g.CellX(k), GamePanelDY, g.CellX(k), GamePanelDY + WordHeight);
+    };
+
+    auto DrawGrid = [&](int gx) {
+        const int gridWidth = g.GridWidth();
+        pen.setWidth(3);
+        painter.setPen(pen);
+        painter.drawRect(gx, GridsDY, gridWidth, GridHeight);
+        pen.setWidth(1);
+        painter.setPen(pen);
+        for (int c = 0; c < GameState.GridColsNum; ++c) {
+            const int x = gx + c * g.CellWidth();
+            painter.drawLine(x, GridsDY, x, GridsDY + GridHeight);
+        }
+        for (int r = 0; r < GridRowsNum; ++r) {
+            const int y = GridsDY + CellHeight * r;
+            painter.drawLine(gx, y, gx + gridWidth, y);
+        }
+    };
+
+    // Before the first level there is no word, and so no answer row, to paint.
+    if (GameState.CurrentTask())
+        DrawLetterWindows();
+    for (int GridNum = 1; GridNum <= GameState.GridsCount; ++GridNum)
+        DrawGrid(g.GridLeft(GridNum));
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    KeepAnchors();
+    FormResize();
+}
+
+void TForm1::KeepAnchors()
+{
+    // "?" keeps its 5 pixels from the right edge; the status bar stays docked at the bottom.
+    ui->Label2->move(width() - 5 - ui->Label2->width(), ui->Label2->y());
+    const int barHeight = ui->StatusBar1->height();
+    ui->StatusBar1->setGeometry(0, height() - barHeight, width(), barHeight);
+}
+
+void TForm1::FormResize()
+{
+    const TTask *task = GameState.CurrentTask();
+    if (!Shown || !task)
+        return;
+    const TBoardGeometry g = Geometry();
+    for (int i = 0; i < GameState.Answer.size(); ++i) {
+        if (GameState.Answer[i] == -1)
+            continue;
+        const TCoords cell = NumToCoords(GameState.Answer[i]);
+        if (TLetterTile *tile = task->Letters[cell.r][cell.c].Image)
+            tile->move(g.SnapPos(i, tile->width()));
+    }
+    for (int r = 0; r < TaskGridHeight; ++r)
+        for (int c = 0; c < TaskGridWidth; ++c) {
+            TLetterTile *tile = task->Letters[r][c].Image;
+            if (!tile || GameState.AnswerHas(tile->Tag))
+                continue;
+            const QPoint home = g.HomePos(r, c, tile->size());
+            tile->move(home);
+            // A tile under drag is sent home too; if it is let go outside a free slot, it goes
+            // back to its new home, not to where its cell was before the resize.
+            if (tile == DraggedTile) {
+                GameState.ImgOldX = home.x();
+                GameState.ImgOldY = home.y();
+            }
+        }
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->Label2 && event->type() == QEvent::MouseButtonRelease) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton && ui->Label2->rect().contains(mouse->position().toPoint()))
+            Label2Click();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::Label2Click()
+{
+    if (AboutForm)
+        AboutForm->exec();
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    bool CanClose = true;
+    FormCloseQuery(CanClose);
+    if (CanClose)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TForm1::FormCloseQuery(bool &CanClose)
+{
+    TExitQuestion question(this);
+    switch (question.Ask()) {
+    case TExitQuestion::TAnswer::Yes:
+        CanClose = true;
+        break;
+    case TExitQuestion::TAnswer::No:
+        CanClose = false;
+        break;
+    case TExitQuestion::TAnswer::Cancel:
+        break;
+    }
+}
+
+// ---- Tiles -------------------------------------------------------------------------------
+
+TLetterTile *TForm1::CreateTile(int r, int c, const TLetter &letter)
+{
+    auto *tile = new TLetterTile(letter.Letter, ToQColor(letter.Color), font(), this);
+    tile->Tag = r * TaskGridWidth + c;
+    tile->move(Geometry().HomePos(r, c, tile->size()));
+    // Tiles stack in the order they are made, above the laid-out pictures and labels.
+    tile->stackUnder(ui->StatusBar1);
+    connect(tile, &TLetterTile::MouseDown, this, &TForm1::Image1MouseDown);
+    connect(tile, &TLetterTile::MouseMove, this, &TForm1::Image1MouseMove);
+    connect(tile, &TLetterTile::MouseUp, this, &TForm1::Image1MouseUp);
+    tile->show();
+    return tile;
+}
+
+void TForm1::FreeTile(TLetterTile *tile)
+{
+    // The tile that completed the answer is freed from inside its own release handler: it
+    // leaves the board at once and is deleted once that handler has returned.
+    tile->disconnect(this);
+    tile->hide();
+    tile->setParent(nullptr);
+    tile->deleteLater();
+}
+
+void TForm1::SetTitle(const QString &text)
+{
+    ui->Label1->setText(text);
+    ui->Label1->adjustSize();
+}
+
+void TForm1::SetStatusText(const QString &text)
+{
+    ui->StatusPanel0->setText(text);
+}
+
+void TForm1::RepaintNow()
+{
+    repaint();
+}
+
+// ---- Drag and drop ---------------------------------------------------------------------
+
+void TForm1::Image1MouseDown(TLetterTile *Sender, Qt::MouseButton, Qt::KeyboardModifiers, int X,
+                             int Y)
+{
+    // A placed letter stays placed until the level is built anew.
+    if (Geometry().GetLetterInAnswer(Sender->geometry()).Num >= 0)
+        return;
+    // One drag at a time: a press on another tile meanwhile (a second finger) is ignored.
+    if (GameState.MPressed && Sender != DraggedTile)
+        return;
+    GameState.ImgOldX = Sender->x();
+    GameState.ImgOldY = Sender->y();
+    GameState.MPX = X;
+    GameState.MPY = Y;
+    GameState.MPressed = true;
+    DraggedTile = Sender;
+}
+
+void TForm1::Image1MouseMove(TLetterTile *Sender, Qt::KeyboardModifiers, int X, int Y)
+{
+    if (!GameState.MPressed || Sender != DraggedTile)
+        return;
+    Sender->move(Sender->x() + X - GameState.MPX, Sender->y() + Y - GameState.MPY);
+}
+
+void TForm1::Image1MouseUp(TLetterTile *Sender, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    if (!GameState.MPressed || Sender != DraggedTile)
+        return;
+    GameState.MPressed = false;
+    DraggedTile = nullptr;
+
+    const TBoardGeometry g = Geometry();
+    const int slot = g.GetLetterInAnswer(Sender->geometry()).Num;
+    if (slot < 0 || GameState.Answer[slot] != -1) {
+        Sender->move(GameState.ImgOldX, GameState.ImgOldY);
+        return;
+    }
+    Sender->move(g.SnapPos(slot, Sender->width()));
+    GameState.Answer[slot] = Sender->Tag;
+    // Drawn in its slot before the row is judged. Input stays queued for after the judging.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // May free this tile: nothing touches it afterwards.
+    GameState.ApplyResult();
+}
+
+// ---- Feedback ----------------------------------------------------------------------------
+
+void TForm1::ShowYes(const QString &Message)
+{
+    const QString text =
+        Message.isEmpty() ? HappyPhrases[static_cast<std::size_t>(Random(HappyPhrases.size()))]
+                          : Message;
+    ShowFeedback(text, clGreen, ui->HappyImage);
+}
+
+void TForm1::ShowNo(const QString &Message)
+{
+    const QString text =
+        Message.isEmpty() ? SadPhrases[static_cast<std::size_t>(Random(SadPhrases.size()))]
+                          : Message;
+    ShowFeedback(text, clRed, ui->SadImage);
+}
+
+void TForm1::ShowFeedback(const QString &text, TGraphicsColor color, TPictureBox *picture)
+{
+    ui->Memo1->setPlainText(text);
+    QPalette memo = ui->Memo1->palette();
+    memo.setColor(QPalette::Text, ToQColor(color));
+    ui->Memo1->setPalette(memo);
+    ui->MessagePanel->show();
+    // Above every tile, below the status bar and the message panel.
+    picture->stackUnder(ui->StatusBar1);
+    picture->show();
+    WaitForFeedback();
+    picture->hide();
+    ui->MessagePanel->hide();
+    ui->Memo1->clear();
+}
+
+void TForm1::WaitForFeedback()
+{
+    // The game stands still, but the window goes on painting and answering the desktop, so no
+    // "not responding" dialog comes up. Mouse, keys and close requests stay queued for after.
+    QEventLoop loop;
+    QTimer::singleShot(FeedbackTime, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TForm1::ShowMessage(const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, windowTitle(), text, QMessageBox::Ok, this);
+    box.exec();
+}
