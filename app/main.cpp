@@ -1,5 +1,5 @@
 #include "programlook.h"
-#include "random.h"
+#include "uabout.h"
 #include "uMain.h"
 
 #include <QApplication>
@@ -8,11 +8,13 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     UseProgramFont();
+    QApplication::setWindowIcon(ProgramIcon());
 
     TForm1 Form1;
-    // The about window is made here, hidden, and its making seeds the random source: every
-    // draw of a game comes after it.
-    Randomize();
+    // Made hidden, before the main window's first show: making it seeds the random source, so
+    // every draw of a game comes after the seeding.
+    TAboutForm AboutForm(&Form1);
+    Form1.SetAboutForm(&AboutForm);
 
     Form1.show();
     return app.exec();

@@ -1,7 +1,6 @@
 #include "exitquestion.h"
 
 #include <QCloseEvent>
-#include <QPushButton>
 
 TExitQuestion::TExitQuestion(QWidget *parent)
     : QMessageBox(QMessageBox::Question, QStringLiteral("Вопрос"), QStringLiteral("Выйти из игры?"),
@@ -9,7 +8,7 @@ TExitQuestion::TExitQuestion(QWidget *parent)
 {
     Yes = addButton(QStringLiteral("&Да"), QMessageBox::YesRole);
     No = addButton(QStringLiteral("&Нет"), QMessageBox::NoRole);
-    setDefaultButton(static_cast<QPushButton *>(Yes));
+    setDefaultButton(Yes);
     setEscapeButton(No);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QPushButton>
 
 class TExitQuestion : public QMessageBox
 {
@@ -18,8 +19,8 @@ public:
     explicit TExitQuestion(QWidget *parent);
     TAnswer Ask();
 
-    QAbstractButton *YesButton() const { return Yes; }
-    QAbstractButton *NoButton() const { return No; }
+    QPushButton *YesButton() const { return Yes; }
+    QPushButton *NoButton() const { return No; }
 
 protected:
     // QMessageBox would report its close box as the escape button, "Нет"; closing the question
@@ -27,7 +28,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QAbstractButton *Yes;
-    QAbstractButton *No;
+    QPushButton *Yes;
+    QPushButton *No;
     bool ClosedByFrame = false;
 };

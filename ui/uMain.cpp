@@ -5,7 +5,6 @@
 #include "graphicscolor.h"
 #include "lettertile.h"
 #include "picturebox.h"
-#include "programlook.h"
 #include "random.h"
 #include "ui_uMain.h"
 
@@ -34,7 +33,6 @@ void TForm1::setupWindow()
 {
     // The board's numbers are pixels of a 999 x 742 client area placed where it was laid out.
     move(216, 71);
-    setWindowIcon(ProgramIcon());
 }
 
 void TForm1::setupFonts()

@@ -1,0 +1,8 @@
+// The sayings of the about window: one line each, about wisdom, knowledge and goodness.
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+extern const std::array<QString, 34> Sayings;

@@ -1,0 +1,198 @@
+#include "uabout.h"
+
+#include "random.h"
+#include "sayings.h"
+#include "ui_uabout.h"
+
+#include <QDesktopServices>
+#include <QShowEvent>
+#include <QStyle>
+#include <QUrl>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+// uic takes only the size of a form from its layout, so its place on the screen is kept here.
+constexpr QPoint DesignedPosition(271, 143);
+constexpr int PagingButtonFontPixels = 25;
+
+// One axis of an anchored control: held by its near edge, its far edge, or stretched between both.
+void Follow(int &pos, int &length, int growth, bool nearAnchored, bool farAnchored)
+{
+    if (nearAnchored && farAnchored)
+        length += growth;
+    else if (farAnchored)
+        pos += growth;
+}
+} // namespace
+
+TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TAboutForm>())
+{
+    ui->setupUi(this);
+    setupCredits();
+    setupLook();
+    setupAnchors();
+    setupConnections();
+    // The client area goes to its place, whatever frame the system adds. A dialog that was never
+    // placed is centred over its parent when shown; this one keeps its place.
+    setGeometry(QRect(DesignedPosition, size()));
+    FormCreate();
+}
+
+TAboutForm::~TAboutForm() = default;
+
+void TAboutForm::setupCredits()
+{
+    // The layout holds the words of the credit lines; the names and addresses come with the build.
+    ui->Label2->setText(ui->Label2->text() + QLatin1Char(' ') + QString::fromUtf8(TIMPARO_AUTHOR));
+    ui->Label7->setText(ui->Label7->text() + QLatin1Char(' ') + QString::fromUtf8(TIMPARO_ARTIST));
+    ui->Label3->setText(QString::fromUtf8(TIMPARO_URL1));
+    ui->Label6->setText(QString::fromUtf8(TIMPARO_URL2));
+
+    // A label is never narrower than its text: a wider face or a longer name than the layout was
+    // made with widens it from its left edge instead of cutting the text off.
+    for (QLabel *label : findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+}
+
+void TAboutForm::setupLook()
+{
+    ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+
+    for (QWidget *button : {ui->PrevBtn, ui->NextBtn}) {
+        QFont font = button->font();
+        font.setPixelSize(PagingButtonFontPixels);
+        button->setFont(font);
+    }
+
+    // The system's colours, taken when the window is made: links in the highlight colour, the
+    // sayings on the colour of a button face.
+    for (QLabel *link : {ui->Label3, ui->Label6}) {
+        QPalette palette = link->palette();
+        palette.setColor(QPalette::WindowText, palette.color(QPalette::Highlight));
+        link->setPalette(palette);
+    }
+    QPalette palette = ui->Memo1->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    ui->Memo1->setPalette(palette);
+}
+
+void TAboutForm::setupAnchors()
+{
+    DesignedSize = size();
+    const std::pair<QWidget *, Qt::Edges> anchors[] = {
+        {ui->BitBtn1, Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge},
+        {ui->PrevBtn, Qt::LeftEdge | Qt::TopEdge | Qt::BottomEdge},
+        {ui->Memo1, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge},
+        {ui->NextBtn, Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge},
+    };
+    for (const auto &[control, edges] : anchors)
+        AnchoredControls.push_back({control, edges, control->geometry()});
+}
+
+void TAboutForm::setupConnections()
+{
+    connect(ui->BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->PrevBtn, &QPushButton::clicked, this, &TAboutForm::PrevBtnClick);
+    connect(ui->NextBtn, &QPushButton::clicked, this, &TAboutForm::NextBtnClick);
+    connect(ui->Label3, &TClickableLabel::clicked, this, &TAboutForm::Label3Click);
+    connect(ui->Label6, &TClickableLabel::clicked, this, &TAboutForm::Label6Click);
+}
+
+void TAboutForm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The window system sends show events of its own, when a minimised window comes back; only the
+    // program's own showing is an opening.
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TAboutForm::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    // Always from the designed places, so that resizing back and forth never drifts.
+    const QSize growth = size() - DesignedSize;
+    for (const TAnchoredControl &a : AnchoredControls) {
+        int x = a.Designed.x(), y = a.Designed.y();
+        int w = a.Designed.width(), h = a.Designed.height();
+        Follow(x, w, growth.width(), a.Anchors & Qt::LeftEdge, a.Anchors & Qt::RightEdge);
+        Follow(y, h, growth.height(), a.Anchors & Qt::TopEdge, a.Anchors & Qt::BottomEdge);
+        a.Control->setGeometry(x, y, w, h);
+    }
+}
+
+void TAboutForm::FormCreate()
+{
+    ShowCounters.fill(0, int(Sayings.size()));
+    // The window is made at start-up before the first game is drawn, so this is the one seeding of
+    // the program's random source.
+    Randomize();
+}
+
+void TAboutForm::FormShow()
+{
+    History.clear();
+    HistoryPointer = -1;
+    ShowNext();
+}
+
+void TAboutForm::ShowNext()
+{
+    // Forward through this opening's history first: replays are not counted.
+    if (HistoryPointer < History.size() - 1) {
+        ++HistoryPointer;
+        ShowSaying(History[HistoryPointer]);
+        return;
+    }
+
+    // A new saying, from those shown least often so far, so none comes round again before every
+    // other one has had its turn.
+    int MinShows = std::numeric_limits<int>::max();
+    for (int count : ShowCounters)
+        MinShows = std::min(MinShows, count);
+    int n;
+    do
+        n = Random(int(Sayings.size()));
+    while (ShowCounters[n] != MinShows);
+
+    ++ShowCounters[n];
+    History.append(n);
+    HistoryPointer = int(History.size()) - 1;
+    ShowSaying(n);
+}
+
+void TAboutForm::ShowSaying(int index)
+{
+    ui->Memo1->setPlainText(Sayings[index]);
+}
+
+void TAboutForm::NextBtnClick()
+{
+    ShowNext();
+}
+
+void TAboutForm::PrevBtnClick()
+{
+    if (HistoryPointer > 0) {
+        --HistoryPointer;
+        ShowSaying(History[HistoryPointer]);
+    }
+}
+
+void TAboutForm::Label3Click()
+{
+    OpenAddressOf(ui->Label3);
+}
+
+void TAboutForm::Label6Click()
+{
+    OpenAddressOf(ui->Label6);
+}
+
+void TAboutForm::OpenAddressOf(const QLabel *label)
+{
+    // Opened exactly as shown; whether a browser took it changes nothing here.
+    QDesktopServices::openUrl(QUrl(label->text()));
+}

@@ -1,0 +1,65 @@
+// The about window: credits, two web addresses and the sayings to page through.
+#pragma once
+
+#include <QDialog>
+#include <QRect>
+#include <QVector>
+
+#include <memory>
+#include <vector>
+
+namespace Ui {
+class TAboutForm;
+}
+
+class QLabel;
+
+class TAboutForm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TAboutForm(QWidget *parent = nullptr);
+    ~TAboutForm() override;
+
+    // How often each saying has been drawn as a new one since start-up.
+    const QVector<int> &showCounters() const { return ShowCounters; }
+    // The sayings drawn during this opening, in order, and the place of the one on display.
+    const QVector<int> &history() const { return History; }
+    int historyPointer() const { return HistoryPointer; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    struct TAnchoredControl
+    {
+        QWidget *Control;
+        Qt::Edges Anchors;
+        QRect Designed;
+    };
+
+    void setupCredits();
+    void setupLook();
+    void setupAnchors();
+    void setupConnections();
+
+    void FormCreate();
+    void FormShow();
+    void ShowNext();
+    void ShowSaying(int index);
+    void NextBtnClick();
+    void PrevBtnClick();
+    void Label3Click();
+    void Label6Click();
+    void OpenAddressOf(const QLabel *label);
+
+    std::unique_ptr<Ui::TAboutForm> ui;
+    QSize DesignedSize;
+    std::vector<TAnchoredControl> AnchoredControls;
+
+    QVector<int> ShowCounters;
+    QVector<int> History;
+    int HistoryPointer = -1;
+};
