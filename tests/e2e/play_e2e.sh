@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Guards the real program on a real X server with the real pointer: the window comes up with
+# its caption, a tile dragged into the answer row snaps into its slot, a close request asks
+# first and "Да" ends the program with status 0. Does not solve a level (the window tests do).
+# Usage: play_e2e.sh TIMPARO_BINARY SCREENSHOT_DIR
+set -euo pipefail
+binary=$1
+shots=${2:-.}
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/xsession.sh"
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+start_x_session
+QT_QPA_PLATFORM=xcb "$binary" &
+APP_PID=$!
+
+win=$(visible_window "Тимпаро") || fail "no window with the caption Тимпаро"
+echo "window $win is up with the caption Тимпаро"
+read -r ox oy < <(window_origin "$win")
+sleep 0.5
+
+# Level 1 has a four-letter word: slot 0 spans x 371..434 and y 70..134 of the window.
+slot0=$(colours_in $((ox + 374)) $((oy + 73)) 58 58)
+[[ "$slot0" == "#FFFFFF" ]] || fail "slot 0 is not empty before the drag: $slot0"
+
+# Press in the middle of cell (1, 2), drag by steps, let go over the middle of slot 0.
+xdotool mousemove --window "$win" 417 320 mousedown 1
+for step in 1 2 3 4 5 6 7 8; do
+    xdotool mousemove --window "$win" $((417 + (403 - 417) * step / 8)) $((320 + (102 - 320) * step / 8))
+    sleep 0.05
+done
+xdotool mouseup 1
+sleep 0.5
+import -window root "$shots/e2e-after-drag.png"
+
+slot0=$(colours_in $((ox + 374)) $((oy + 73)) 58 58)
+letters=$(grep -v -x -e '#FFFFFF' -e '#000000' <<<"$slot0" || true)
+[[ -n "$letters" ]] || fail "no letter came into slot 0"
+[[ $(wc -l <<<"$letters") -eq 1 ]] || fail "slot 0 shows more than one colour (smoothed edges?): $letters"
+cell=$(colours_in $((ox + 10 + 326 + 5)) $((oy + 275)) 150 90)
+[[ "$(grep -v -x -e '#FFFFFF' -e '#000000' <<<"$cell" || true)" == "" ]] ||
+    fail "cell (1, 2) still shows a letter"
+echo "the tile from cell (1, 2) snapped into slot 0 in colour $letters"
+
+# A close request, as the desktop's close button sends it.
+wmctrl -i -c "$win"
+question=$(visible_window "Вопрос") || fail "closing did not ask"
+echo "the question came up"
+import -window root "$shots/e2e-question.png"
+kill -0 "$APP_PID" || fail "the program ended before the answer"
+xdotool windowactivate --sync "$question" key Return
+
+for _ in $(seq 100); do
+    kill -0 "$APP_PID" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$APP_PID" 2>/dev/null; then fail "Да did not end the program"; fi
+status=0
+wait "$APP_PID" || status=$?
+APP_PID=
+[[ $status -eq 0 ]] || fail "the program ended with status $status"
+echo "Да ended the program with status 0"
+echo "1 passed, 0 failed"

@@ -1,0 +1,42 @@
+# Sourced by the end-to-end tests: a private X server with a window manager, torn down on exit.
+# Sets DISPLAY; provides pixel and window helpers.
+
+start_x_session() {
+    local fdfile
+    fdfile=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
+    XVFB_PID=$!
+    for _ in $(seq 100); do
+        [[ -s "$fdfile" ]] && break
+        sleep 0.05
+    done
+    DISPLAY=":$(head -n1 "$fdfile")"
+    export DISPLAY
+    rm -f "$fdfile"
+    # The window manager turns a close request into the window's close event, as a desktop does.
+    openbox >/dev/null 2>&1 &
+    WM_PID=$!
+    trap stop_x_session EXIT
+    sleep 0.5
+}
+
+stop_x_session() {
+    [[ -n "${APP_PID:-}" ]] && kill "$APP_PID" 2>/dev/null || true
+    kill "${WM_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true
+}
+
+# visible_window NAME: the id of the visible window with that title, waiting for it to appear.
+visible_window() {
+    timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1
+}
+
+# window_origin ID: "X Y" of the window's client area on the screen.
+window_origin() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}'
+}
+
+# colours_in X Y W H: the distinct colours of a screen rectangle, one hex value a line.
+colours_in() {
+    import -window root -crop "$3x$4+$1+$2" +repage -depth 8 txt:- |
+        awk 'NR>1 {print $3}' | sort -u
+}
