@@ -58,8 +58,6 @@ void TAboutForm::setupCredits()
 
 void TAboutForm::setupLook()
 {
-    ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-
     for (QWidget *button : {ui->PrevBtn, ui->NextBtn}) {
         QFont font = button->font();
         font.setPixelSize(PagingButtonFontPixels);
@@ -105,8 +103,13 @@ void TAboutForm::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     // The window system sends show events of its own, when a minimised window comes back; only the
     // program's own showing is an opening.
-    if (!event->spontaneous())
-        FormShow();
+    if (event->spontaneous())
+        return;
+    // The system's OK glyph is looked up in its icon theme, which takes longer than making the
+    // rest of the window: it is done at the first opening, not at start-up.
+    if (ui->BitBtn1->icon().isNull())
+        ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    FormShow();
 }
 
 void TAboutForm::resizeEvent(QResizeEvent *event)

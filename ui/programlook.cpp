@@ -13,7 +13,10 @@ void UseProgramFont()
 QIcon ProgramIcon()
 {
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
+    // A window's title bar and task switcher take up to 64 pixels (32 at twice the density); the
+    // larger sizes serve the desktop's menu from the installed icon theme. Every size given here
+    // is decoded before the window first appears.
+    for (int size : {16, 32, 48, 64})
         icon.addFile(QStringLiteral(":/icon/timparo-%1.png").arg(size), QSize(size, size));
     return icon;
 }

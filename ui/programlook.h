@@ -6,5 +6,5 @@ void UseProgramFont();
 
 #include <QIcon>
 
-// The program's icon in all its sizes, for both windows.
+// The program's icon in the sizes a window shows it at, for both windows.
 QIcon ProgramIcon();

@@ -35,7 +35,7 @@ private slots:
     void resizeReLaysOutTiles_data();
     void resizeReLaysOutTiles();
     void questionMarkOpensTheAboutWindowModally();
-    void programIconComesInSixSizes();
+    void windowIconComesInTheSizesOfATitleBar();
 };
 
 void MainWindowTest::beforeTheFirstShowNothingIsBuilt()
@@ -349,11 +349,16 @@ void MainWindowTest::questionMarkOpensTheAboutWindowModally()
     QVERIFY(!wasModal);
 }
 
-void MainWindowTest::programIconComesInSixSizes()
+void MainWindowTest::windowIconComesInTheSizesOfATitleBar()
 {
-    const QList<QSize> sizes = ProgramIcon().availableSizes();
-    for (int size : {16, 32, 48, 64, 128, 256})
-        QVERIFY(sizes.contains(QSize(size, size)));
+    const QIcon icon = ProgramIcon();
+    for (int size : {16, 32, 48, 64}) {
+        QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+        const QImage image = icon.pixmap(size).toImage();
+        QCOMPARE(image.size(), QSize(size, size));
+        QVERIFY(image.hasAlphaChannel());
+        QCOMPARE(image.pixelColor(0, size - 1).alpha(), 0); // transparent around the laptop
+    }
 }
 
 QTEST_MAIN(MainWindowTest)

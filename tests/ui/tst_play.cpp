@@ -159,6 +159,7 @@ private slots:
     void aPlacedTileCannotBePickedUp();
     void movesAndReleasesWithoutADragDoNothing();
     void aSecondPressRestartsTheDragWhereTheTileIs();
+    void aTileDraggedThroughAResizeGoesBackToItsNewHome();
     void theWordInOrderBringsPraiseAndTheNextLevel();
     void aWrongWordBringsTryAgainAndTheSameLevel();
     void theLastLevelPraisesTwiceAndStartsANewGame();
@@ -307,6 +308,25 @@ void PlayTest::aSecondPressRestartsTheDragWhereTheTileIs()
     QTest::mouseMove(Window(*Form), start + QPoint(10, 10));
     QTest::mouseRelease(Window(*Form), Qt::LeftButton, {}, start + QPoint(10, 10));
     QCOMPARE(tile->pos(), whereTheSecondPressFoundIt);
+}
+
+void PlayTest::aTileDraggedThroughAResizeGoesBackToItsNewHome()
+{
+    TLetterTile *tile = TileAt(*Form, 8); // cell (1, 2)
+    const QPoint start = tile->pos() + QPoint(5, 5);
+    QTest::mousePress(Window(*Form), Qt::LeftButton, {}, start);
+    QTest::mouseMove(Window(*Form), start + QPoint(-200, -60));
+    Form->resize(600, 742);
+    const QPoint newHome(10 + 96 * 2 + (96 - tile->width()) / 2, 270 + (100 - tile->height()) / 2);
+    QCOMPARE(tile->pos(), newHome);
+    // Let go away from the answer row: back to its home in the resized grid.
+    QTest::mouseMove(Window(*Form), QPoint(60, 100));
+    QTest::mouseRelease(Window(*Form), Qt::LeftButton, {}, QPoint(60, 100));
+    QCOMPARE(tile->pos(), newHome);
+    QCOMPARE(Form->Game().Answer, QVector<int>(5, -1));
+    // It can be picked up again from there.
+    DragCentreTo(*Form, tile, SlotCentre(*Form, 0));
+    QCOMPARE(Form->Game().Answer[0], 8);
 }
 
 void PlayTest::theWordInOrderBringsPraiseAndTheNextLevel()
