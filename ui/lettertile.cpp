@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 
 TLetterTile::TLetterTile(const QString &letter, const QColor &color, const QFont &font,
                          QWidget *parent)
@@ -23,9 +24,17 @@ TLetterTile::TLetterTile(const QString &letter, const QColor &color, const QFont
 void TLetterTile::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setFont(BoldFont);
-    painter.setPen(LetterColor);
-    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, LetterText);
+    if (!painter.deviceTransform().isScaling()) {
+        painter.setFont(BoldFont);
+        painter.setPen(LetterColor);
+        painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, LetterText);
+        return;
+    }
+    // On a high-DPI screen the letter is too large for Qt's glyph cache, and Qt then fills its
+    // outline smoothed whatever the font asks; the outline is filled here without smoothing.
+    QPainterPath outline;
+    outline.addText(0, QFontMetricsF(BoldFont).ascent(), BoldFont, LetterText);
+    painter.fillPath(outline, LetterColor);
 }
 
 void TLetterTile::mousePressEvent(QMouseEvent *event)

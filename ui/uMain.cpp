@@ -86,6 +86,11 @@ TBoardGeometry TForm1::Geometry() const
                           GameState.GridColsNum);
 }
 
+TLetterTile *TForm1::DraggedTile() const
+{
+    return GameState.MPressed ? Dragged.data() : nullptr;
+}
+
 void TForm1::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -104,36 +109,44 @@ void TForm1::FormShow()
 
 void TForm1::paintEvent(QPaintEvent *)
 {
+    // The board is drawn in whole logical pixels, with filled rectangles rather than stroked
+    // lines: every pixel stands where the board's numbers put it at any pixel ratio, and no
+    // stroker runs at every paint.
     QPainter painter(this);
-    painter.setBrush(Qt::white);
-    QPen pen(Qt::black);
     const TBoardGeometry g = Geometry();
+
+    // A frame from corner (x1, y1) to (x2, y2), white inside, its 3-pixel black edge centred on
+    // the corners' lines.
+    auto Frame = [&](int x1, int y1, int x2, int y2) {
+        const QRect r = QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized();
+        painter.fillRect(r, Qt::white);
+        painter.fillRect(r.left() - 1, r.top() - 1, r.width() + 2, 3, Qt::black);
+        painter.fillRect(r.left() - 1, r.bottom() - 1, r.width() + 2, 3, Qt::black);
+        painter.fillRect(r.left() - 1, r.top() - 1, 3, r.height() + 2, Qt::black);
+        painter.fillRect(r.right() - 1, r.top() - 1, 3, r.height() + 2, Qt::black);
+    };
+    // A one-pixel line from (x1, y1) to (x2, y2), both ends included; vertical or horizontal.
+    auto Line = [&](int x1, int y1, int x2, int y2) {
+        painter.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized(), Qt::black);
+    };
 
     auto DrawLetterWindows = [&] {
         const int x = g.FieldX(), w = g.FieldWidth();
-        pen.setWidth(3);
-        painter.setPen(pen);
-        painter.drawRect(x, GamePanelDY, w, WordHeight);
-        pen.setWidth(1);
-        painter.setPen(pen);
+        Frame(x, GamePanelDY, x + w, GamePanelDY + WordHeight);
         for (int k = 1; k < w / WordHeight; ++k)
-            painter.drawLine(g.CellX(k), GamePanelDY, g.CellX(k), GamePanelDY + WordHeight);
+            Line(g.CellX(k), GamePanelDY, g.CellX(k), GamePanelDY + WordHeight);
     };
 
     auto DrawGrid = [&](int gx) {
         const int gridWidth = g.GridWidth();
-        pen.setWidth(3);
-        painter.setPen(pen);
-        painter.drawRect(gx, GridsDY, gridWidth, GridHeight);
-        pen.setWidth(1);
-        painter.setPen(pen);
+        Frame(gx, GridsDY, gx + gridWidth, GridsDY + GridHeight);
         for (int c = 0; c < GameState.GridColsNum; ++c) {
             const int x = gx + c * g.CellWidth();
-            painter.drawLine(x, GridsDY, x, GridsDY + GridHeight);
+            Line(x, GridsDY, x, GridsDY + GridHeight);
         }
         for (int r = 0; r < GridRowsNum; ++r) {
             const int y = GridsDY + CellHeight * r;
-            painter.drawLine(gx, y, gx + gridWidth, y);
+            Line(gx, y, gx + gridWidth, y);
         }
     };
 
@@ -181,7 +194,7 @@ void TForm1::FormResize()
             tile->move(home);
             // A tile under drag is sent home too; if it is let go outside a free slot, it goes
             // back to its new home, not to where its cell was before the resize.
-            if (tile == DraggedTile) {
+            if (tile == DraggedTile()) {
                 GameState.ImgOldX = home.x();
                 GameState.ImgOldY = home.y();
             }
@@ -269,7 +282,11 @@ void TForm1::SetStatusText(const QString &text)
 
 void TForm1::RepaintNow()
 {
-    repaint();
+    // Painted before returning, in one pass: the update request that making and freeing tiles
+    // has already queued is answered now, so the new tiles are not painted a second time when
+    // the event loop comes to it.
+    update();
+    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
 }
 
 // ---- Drag and drop ---------------------------------------------------------------------
@@ -281,29 +298,29 @@ void TForm1::Image1MouseDown(TLetterTile *Sender, Qt::MouseButton, Qt::KeyboardM
     if (Geometry().GetLetterInAnswer(Sender->geometry()).Num >= 0)
         return;
     // One drag at a time: a press on another tile meanwhile (a second finger) is ignored.
-    if (GameState.MPressed && Sender != DraggedTile)
+    if (GameState.MPressed && Sender != Dragged)
         return;
     GameState.ImgOldX = Sender->x();
     GameState.ImgOldY = Sender->y();
     GameState.MPX = X;
     GameState.MPY = Y;
     GameState.MPressed = true;
-    DraggedTile = Sender;
+    Dragged = Sender;
 }
 
 void TForm1::Image1MouseMove(TLetterTile *Sender, Qt::KeyboardModifiers, int X, int Y)
 {
-    if (!GameState.MPressed || Sender != DraggedTile)
+    if (!GameState.MPressed || Sender != Dragged)
         return;
     Sender->move(Sender->x() + X - GameState.MPX, Sender->y() + Y - GameState.MPY);
 }
 
 void TForm1::Image1MouseUp(TLetterTile *Sender, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 {
-    if (!GameState.MPressed || Sender != DraggedTile)
+    if (!GameState.MPressed || Sender != Dragged)
         return;
     GameState.MPressed = false;
-    DraggedTile = nullptr;
+    Dragged = nullptr;
 
     const TBoardGeometry g = Geometry();
     const int slot = g.GetLetterInAnswer(Sender->geometry()).Num;

@@ -37,6 +37,8 @@ public:
     TGame &Game() { return GameState; }
     const TGame &Game() const { return GameState; }
     bool FormShown() const { return Shown; }
+    // The tile under drag, null while none is.
+    TLetterTile *DraggedTile() const;
     // The board's numbers for the window's width and the word on screen, as they are now.
     TBoardGeometry Geometry() const;
 
@@ -83,7 +85,7 @@ private:
     TGame GameState;
     bool Shown = false;
     // The tile under drag; no other tile may be moved by the drag's events.
-    QPointer<TLetterTile> DraggedTile;
+    QPointer<TLetterTile> Dragged;
     QDialog *AboutForm = nullptr;
     std::chrono::milliseconds FeedbackTime;
 };

@@ -1,0 +1,303 @@
+// Guards the main window against any mouse input at all: thousands of random presses, moves and
+// releases with all three buttons, drags out of the window and back, drops on every part of the
+// answer row, resizes, close requests answered "Нет" and openings of the about window, with
+// the board's invariants checked after every event. The seed is printed so a failure replays:
+//   TIMPARO_TORTURE_SEED=<seed> TIMPARO_TORTURE_EVENTS=<count> tst_torture
+// Does not judge whether the game is fun: only that nothing breaks.
+#include "chars.h"
+#include "exitquestion.h"
+#include "programlook.h"
+#include "scriptedrandom.h"
+#include "uabout.h"
+#include "windowfixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <qpa/qwindowsysteminterface.h>
+
+#include <random>
+
+namespace {
+// The offscreen platform says this of every message box it shows; it says nothing of the game.
+QtMessageHandler QtHandler = nullptr;
+void DropSizeHintNotes(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (!text.contains(QLatin1String("propagateSizeHints")))
+        QtHandler(type, context, text);
+}
+
+int EnvNumber(const char *name, int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? value : fallback;
+}
+
+// Closes whatever modal window comes up: the exit question with "Нет", the about window at once.
+class TModalCloser : public QObject
+{
+public:
+    TModalCloser()
+    {
+        connect(&Timer, &QTimer::timeout, this, [this] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *question = qobject_cast<TExitQuestion *>(modal)) {
+                ++Questions;
+                question->NoButton()->click();
+            } else if (auto *about = qobject_cast<TAboutForm *>(modal)) {
+                ++AboutOpenings;
+                about->accept();
+            }
+        });
+        Timer.start(1);
+    }
+    int Questions = 0;
+    int AboutOpenings = 0;
+
+private:
+    QTimer Timer;
+};
+} // namespace
+
+class TortureTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        UseProgramFont();
+        QtHandler = qInstallMessageHandler(DropSizeHintNotes);
+    }
+    void randomInputBreaksNothing();
+
+private:
+    void Mouse(QEvent::Type type, Qt::MouseButton button, QPoint pos);
+    QPoint RandomPoint();
+    void GuidedDrop();
+    void Resize(QSize size);
+    void CheckInvariants();
+
+    std::unique_ptr<TForm1> Form;
+    std::mt19937 Pupil;
+    Qt::MouseButtons Held;
+    // Where each tile outside the answer row rests when not dragged: its home, unless a second
+    // press restarted its last drag elsewhere.
+    QHash<TLetterTile *, QPoint> Rest;
+    QPoint ReturnPos; // where the dragged tile goes back to if it is not placed
+    int Solved = 0, Wrong = 0, Levels = 0;
+};
+
+void TortureTest::Mouse(QEvent::Type type, Qt::MouseButton button, QPoint pos)
+{
+    if (type == QEvent::MouseButtonPress)
+        Held |= button;
+    else if (type == QEvent::MouseButtonRelease)
+        Held &= ~button;
+    const QPointer<TLetterTile> dragged = Form->DraggedTile();
+    QWindow *window = Form->windowHandle();
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+        window, pos, window->mapToGlobal(pos), Held, button, type);
+    // A drag, or a second press that restarts it, takes the tile from where it lies; a drag
+    // that ends without a snap puts the tile back there. A tile over the answer row is not
+    // taken, so a second press there restarts nothing.
+    TLetterTile *now = Form->DraggedTile();
+    if (now && type == QEvent::MouseButtonPress &&
+        (now != dragged || Form->Geometry().GetLetterInAnswer(now->geometry()).Num < 0))
+        ReturnPos = now->pos();
+    if (dragged && dragged->parent() == Form.get() && dragged != now &&
+        !Form->Game().AnswerHas(dragged->Tag))
+        Rest[dragged] = ReturnPos;
+}
+
+void TortureTest::Resize(QSize size)
+{
+    if (size == Form->size())
+        return;
+    Form->resize(size);
+    // Every tile outside the row goes home, the dragged one too, which then returns there.
+    Rest.clear();
+    if (const TLetterTile *tile = Form->DraggedTile()) {
+        const TCoords cell = NumToCoords(tile->Tag);
+        ReturnPos = Form->Geometry().HomePos(cell.r, cell.c, tile->size());
+    }
+}
+
+QPoint TortureTest::RandomPoint()
+{
+    auto in = [this](int low, int high) { return std::uniform_int_distribution<int>(low, high)(Pupil); };
+    const QList<TLetterTile *> tiles = BoardTiles(*Form);
+    const TBoardGeometry g = Form->Geometry();
+    switch (in(0, 9)) {
+    case 0:
+    case 1:
+    case 2:
+    case 3: { // somewhere on a tile
+        const TLetterTile *tile = tiles[in(0, int(tiles.size()) - 1)];
+        return tile->pos() + QPoint(in(0, tile->width() - 1), in(0, tile->height() - 1));
+    }
+    case 4:
+    case 5: // over the answer row and around its edges
+        return {in(g.FieldX() - 40, g.FieldX() + g.FieldWidth() + 40), in(60, 145)};
+    case 6: // outside the window
+        return {in(-400, Form->width() + 400), in(0, 1) ? in(-400, -1) : in(Form->height(), Form->height() + 400)};
+    default:
+        return {in(0, qMax(0, Form->width() - 1)), in(0, qMax(0, Form->height() - 1))};
+    }
+}
+
+void TortureTest::GuidedDrop()
+{
+    // Puts the next right letter, now and then a wrong one, into the first empty slot, so that
+    // levels are solved and tried again and games move on through level 9.
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+        if (Held & button)
+            Mouse(QEvent::MouseButtonRelease, button, RandomPoint());
+    // The letters and the row must be within reach, as for a pupil who enlarges the window.
+    Resize(Form->size().expandedTo(QSize(999, 742)));
+    const TGame &game = Form->Game();
+    const int slot = game.Answer.indexOf(-1);
+    if (slot < 0)
+        return;
+    const bool wrong = std::uniform_int_distribution<int>(0, 19)(Pupil) == 0;
+    const QString letter = CharCopy(game.CurrentWord(), slot + 1, 1);
+    for (TLetterTile *tile : BoardTiles(*Form))
+        if ((tile->Letter() == letter) != wrong && !game.AnswerHas(tile->Tag)) {
+            const QPoint grip(tile->width() / 2, tile->height() / 2);
+            const QPoint from = tile->pos() + grip;
+            const QPoint to(Form->Geometry().CellX(slot) + 32, 102);
+            Mouse(QEvent::MouseButtonPress, Qt::LeftButton, from);
+            Mouse(QEvent::MouseMove, Qt::NoButton, (from + to) / 2);
+            Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, to);
+            return;
+        }
+}
+
+void TortureTest::CheckInvariants()
+{
+    FlushDeletes();
+    const TGame &game = Form->Game();
+    const TTask *task = game.CurrentTask();
+    QVERIFY(task);
+    const QList<TLetterTile *> tiles = BoardTiles(*Form);
+    QCOMPARE(tiles.size(), 18);
+    for (TLetterTile *tile : tiles) {
+        QVERIFY(tile->isVisible());
+        const TCoords cell = NumToCoords(tile->Tag);
+        QCOMPARE(task->Letters[cell.r][cell.c].Image, tile);
+    }
+
+    QCOMPARE(game.Answer.size(), CharCount(game.CurrentWord()));
+    QSet<int> held;
+    const TBoardGeometry g = Form->Geometry();
+    for (int i = 0; i < game.Answer.size(); ++i) {
+        const int entry = game.Answer[i];
+        if (entry == -1)
+            continue;
+        QVERIFY(entry >= 0 && entry <= 17);
+        QVERIFY(!held.contains(entry));
+        held.insert(entry);
+        TLetterTile *tile = TileAt(*Form, entry);
+        QCOMPARE(tile->pos(), g.SnapPos(i, tile->width()));
+    }
+
+    for (TLetterTile *tile : tiles) {
+        if (held.contains(tile->Tag) || tile == Form->DraggedTile())
+            continue;
+        const TCoords cell = NumToCoords(tile->Tag);
+        const QPoint expected = Rest.value(tile, g.HomePos(cell.r, cell.c, tile->size()));
+        QCOMPARE(tile->pos(), expected);
+        // Nothing rests over the answer row unless it was recorded there.
+        QCOMPARE(g.GetLetterInAnswer(tile->geometry()).Num, -1);
+    }
+
+    const QString title = QString::number(game.LevelNum) + QStringLiteral(". Собери слово из букв ") +
+                          task->Color.ColorName + QStringLiteral(" цвета");
+    QCOMPARE(Form->findChild<QLabel *>("Label1")->text(), title);
+    QCOMPARE(game.GridsCount, 1);
+    QCOMPARE(game.GridColsNum, 6);
+}
+
+void TortureTest::randomInputBreaksNothing()
+{
+    const auto seed = static_cast<std::uint32_t>(
+        EnvNumber("TIMPARO_TORTURE_SEED", static_cast<int>(std::random_device{}() & 0x7fffffff)));
+    const int events = EnvNumber("TIMPARO_TORTURE_EVENTS", 8000);
+    qInfo("seed %u, %d events (TIMPARO_TORTURE_SEED, TIMPARO_TORTURE_EVENTS replay it)", seed,
+          events);
+    Pupil.seed(seed);
+    TScriptedRandom gameRandom(seed); // nothing scripted: the game's draws replay from the seed
+
+    Form = std::make_unique<TForm1>(nullptr, std::chrono::milliseconds(1));
+    Form->SetAboutForm(new TAboutForm(Form.get()));
+    Form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    TModalCloser closer;
+
+    const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+    auto in = [this](int low, int high) { return std::uniform_int_distribution<int>(low, high)(Pupil); };
+    for (int n = 0; n < events; ++n) {
+        const int before = Form->Game().LevelNum;
+        const QPointer<TLetterTile> firstTile = TileAt(*Form, 0);
+        const int kind = in(0, 99);
+        QString what;
+        if (kind < 25) {
+            const Qt::MouseButton button = buttons[in(0, 2)];
+            what = QStringLiteral("press %1").arg(button);
+            if (!(Held & button))
+                Mouse(QEvent::MouseButtonPress, button, RandomPoint());
+        } else if (kind < 60) {
+            what = QStringLiteral("move");
+            const QPoint to = RandomPoint();
+            for (int step = in(1, 4); step > 0; --step)
+                Mouse(QEvent::MouseMove, Qt::NoButton, to + QPoint(in(-30, 30), in(-30, 30)) * step);
+        } else if (kind < 80) {
+            const Qt::MouseButton button = buttons[in(0, 2)];
+            what = QStringLiteral("release %1").arg(button);
+            // Now and then a release that no press announced.
+            if ((Held & button) || in(0, 9) == 0)
+                Mouse(QEvent::MouseButtonRelease, button, RandomPoint());
+        } else if (kind < 93) {
+            what = QStringLiteral("guided drop");
+            GuidedDrop();
+        } else if (kind < 97) {
+            const QSize size = in(0, 3) == 0 ? QSize(999, 742) : QSize(in(1, 2000), in(1, 1500));
+            what = QStringLiteral("resize %1x%2").arg(size.width()).arg(size.height());
+            Resize(size);
+        } else if (kind < 99) {
+            what = QStringLiteral("close request");
+            QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+                Form->windowHandle());
+            QVERIFY2(Form->isVisible(), "the window closed though the answer was Нет");
+        } else {
+            what = QStringLiteral("about");
+            if (!Held) {
+                const QPoint mark = Form->findChild<QLabel *>("Label2")->geometry().center();
+                Mouse(QEvent::MouseButtonPress, Qt::LeftButton, mark);
+                Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, mark);
+            }
+        }
+        QCoreApplication::processEvents();
+        if (!firstTile || firstTile->parent() != Form.get()) {
+            Rest.clear();
+            ++Levels;
+            Form->Game().LevelNum == before ? ++Wrong : ++Solved;
+        }
+        CheckInvariants();
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable(QStringLiteral("after event %1 (%2), seed %3").arg(n).arg(what).arg(seed)));
+    }
+    for (Qt::MouseButton button : buttons)
+        if (Held & button)
+            Mouse(QEvent::MouseButtonRelease, button, QPoint(5, 5));
+    qInfo("%d levels built: %d solved, %d tried again; %d close requests, %d about openings", Levels,
+          Solved, Wrong, closer.Questions, closer.AboutOpenings);
+    QVERIFY(Solved > 0 && Wrong > 0);
+    Form.reset();
+    FlushDeletes();
+}
+
+QTEST_MAIN(TortureTest)
+#include "tst_torture.moc"
