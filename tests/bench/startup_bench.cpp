@@ -1,0 +1,166 @@
+// Start-up benchmark on a real X server: starts a program, waits for its 999 x 742 window to be
+// mapped and for the grid frame's left edge (window pixel 10, 300) to be painted black, and
+// reports the time from exec to that first painted frame, the peak memory (VmHWM) once it is
+// up, and the CPU it uses while left idle. Two programs run alternately, so that both meet the
+// same machine.
+//   startup_bench RUNS IDLE_SECONDS PROGRAM_A PROGRAM_B     (DISPLAY must be set)
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+struct TRun
+{
+    double startupMs = -1;
+    long peakKb = 0;
+    double idleCpuPercent = -1;
+};
+
+long StatusKb(pid_t pid, const char *field)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field, 0) == 0)
+            return std::atol(line.c_str() + std::string(field).size());
+    return 0;
+}
+
+double CpuSeconds(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string skip;
+    for (int i = 3; i < 14; ++i)
+        fields >> skip;
+    long utime = 0, stime = 0;
+    fields >> utime >> stime;
+    return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
+}
+
+bool Painted(Display *display, Window window)
+{
+    XImage *image = XGetImage(display, window, 10, 300, 1, 1, AllPlanes, ZPixmap);
+    if (!image)
+        return false;
+    const unsigned long pixel = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    return (pixel & 0xFFFFFF) == 0;
+}
+
+int IgnoreErrors(Display *, XErrorEvent *) { return 0; }
+
+TRun RunOnce(const char *program, int idleSeconds)
+{
+    TRun run;
+    Display *display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "no X display\n");
+        std::exit(2);
+    }
+    XSetErrorHandler(IgnoreErrors);
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSync(display, False);
+
+    const auto start = Clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        execl(program, program, static_cast<char *>(nullptr));
+        _exit(127);
+    }
+
+    Window window = 0;
+    const auto deadline = start + std::chrono::seconds(20);
+    while (!window && Clock::now() < deadline) {
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type != MapNotify)
+                continue;
+            XWindowAttributes attributes;
+            if (XGetWindowAttributes(display, event.xmap.window, &attributes) &&
+                attributes.width == 999 && attributes.height == 742)
+                window = event.xmap.window;
+        }
+        if (!window)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    while (window && Clock::now() < deadline && !Painted(display, window))
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    if (window && Clock::now() < deadline)
+        run.startupMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+
+    // Settle, then read the peak memory and the CPU of an idle stretch.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    run.peakKb = StatusKb(pid, "VmHWM:");
+    if (idleSeconds > 0) {
+        const double cpu = CpuSeconds(pid);
+        std::this_thread::sleep_for(std::chrono::seconds(idleSeconds));
+        run.idleCpuPercent = 100.0 * (CpuSeconds(pid) - cpu) / idleSeconds;
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    XCloseDisplay(display);
+    return run;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: %s RUNS IDLE_SECONDS PROGRAM_A PROGRAM_B\n", argv[0]);
+        return 2;
+    }
+    const int runs = std::atoi(argv[1]);
+    const int idleSeconds = std::atoi(argv[2]);
+    const char *programs[2] = {argv[3], argv[4]};
+    std::vector<double> startup[2], memory[2];
+    double idle[2] = {-1, -1};
+    for (int i = 0; i < runs; ++i)
+        for (int p = 0; p < 2; ++p) {
+            // Only the last run sits idle, to keep the whole benchmark short.
+            const TRun run = RunOnce(programs[p], i + 1 == runs ? idleSeconds : 0);
+            if (run.startupMs < 0) {
+                std::fprintf(stderr, "%s showed no painted window\n", programs[p]);
+                return 1;
+            }
+            startup[p].push_back(run.startupMs);
+            memory[p].push_back(double(run.peakKb));
+            if (run.idleCpuPercent >= 0)
+                idle[p] = run.idleCpuPercent;
+        }
+    for (int p = 0; p < 2; ++p) {
+        std::printf("%-40s start-up to first frame: median %.1f ms (min %.1f), peak memory %.1f MiB",
+                    programs[p], Median(startup[p]),
+                    *std::min_element(startup[p].begin(), startup[p].end()),
+                    Median(memory[p]) / 1024.0);
+        if (idle[p] >= 0)
+            std::printf(", idle CPU %.2f%% over %d s", idle[p], idleSeconds);
+        std::printf("\n");
+    }
+    std::printf("ratios A/B: start-up %.2f, peak memory %.2f\n",
+                Median(startup[0]) / Median(startup[1]), Median(memory[0]) / Median(memory[1]));
+    return 0;
+}
