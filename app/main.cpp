@@ -7,6 +7,8 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // Ties the window to its menu entry on desktops that look for it (Wayland).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.timparo.Timparo"));
     UseProgramFont();
     QApplication::setWindowIcon(ProgramIcon());
 

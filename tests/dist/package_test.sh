@@ -1,0 +1,171 @@
+#!/usr/bin/env bash
+# Guards what a teacher's machine gets: the install rules put the program, its menu entry, its
+# store metadata and every icon size where the desktop looks for them, under any prefix; the
+# Debian package carries the same files with computed dependencies and the font; both
+# validators pass with no warning; the entry names what is installed; and the unpacked
+# program starts on a private X server with its caption, icon and window class.
+# Does not install into this system (dpkg -x only) and does not play a level (e2e does).
+# Usage: package_test.sh BUILD_DIR CMAKE CPACK
+set -uo pipefail
+export LC_ALL=C.UTF-8
+build=$1
+cmake=$2
+cpack=$3
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../e2e/xsession.sh"
+
+app_id=org.timparo.Timparo
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+passed=0
+failed=0
+
+# check WHAT COMMAND...: runs one check and counts it.
+check() {
+    local what=$1
+    shift
+    if "$@"; then
+        echo "ok: $what"
+        passed=$((passed + 1))
+    else
+        echo "FAIL: $what"
+        failed=$((failed + 1))
+    fi
+}
+
+# The files an install must give, relative to its prefix, and nothing more: a stray file
+# (a test program, a build leftover) would ship on every classroom machine.
+expected_files() {
+    echo "bin/timparo"
+    echo "share/applications/$app_id.desktop"
+    echo "share/metainfo/$app_id.metainfo.xml"
+    for size in 16 32 48 64 128 256; do
+        echo "share/icons/hicolor/${size}x$size/apps/$app_id.png"
+    done
+    echo "share/icons/hicolor/scalable/apps/$app_id.svg"
+}
+
+# files_are ROOT PREFIX: the tree holds exactly the expected files, all under the prefix.
+files_are() {
+    local got
+    got=$(cd "$1" && find . -type f -o -type l | sed 's|^\./||' | sort)
+    diff <(expected_files | sed "s|^|$2/|" | sort) <(echo "$got")
+}
+
+# icons_fit ROOT PREFIX: each PNG in the theme is as large as its folder says, with alpha.
+icons_fit() {
+    local size got ok=0
+    for size in 16 32 48 64 128 256; do
+        got=$(identify -format '%wx%h %[channels]' \
+            "$1/$2/share/icons/hicolor/${size}x$size/apps/$app_id.png" 2>&1)
+        case "$got" in
+            "${size}x$size srgba" | "${size}x$size rgba") ;;
+            *) echo "  the ${size}x$size icon is $got"; ok=1 ;;
+        esac
+    done
+    return $ok
+}
+
+# runs_as_program ROOT PREFIX: the installed binary is an executable program.
+runs_as_program() {
+    [[ -x "$1/$2/bin/timparo" ]] && file -b "$1/$2/bin/timparo" | grep -q '^ELF .* executable'
+}
+
+echo "== cmake --install into a staged prefix"
+staged=$work/staged
+if DESTDIR=$staged "$cmake" --install "$build" --prefix /opt/timparo >"$work/install.log" 2>&1; then
+    check "the files land under the chosen prefix and nowhere else" files_are "$staged" opt/timparo
+    check "every icon size is its size, with transparency" icons_fit "$staged" opt/timparo
+    check "the program is installed as an executable" runs_as_program "$staged" opt/timparo
+else
+    cat "$work/install.log"
+    check "cmake --install succeeds" false
+fi
+
+echo "== cpack -G DEB, unpacked with dpkg -x"
+if "$cpack" -G DEB -B "$work/pkg" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1; then
+    debs=("$work"/pkg/timparo_*.deb)
+else
+    cat "$work/cpack.log"
+    debs=()
+fi
+if [[ ${#debs[@]} -ne 1 || ! -f "${debs[0]}" ]]; then
+    check "cpack makes one .deb" false
+    echo "$passed passed, $failed failed"
+    exit 1
+fi
+deb=${debs[0]}
+root=$work/root
+dpkg -x "$deb" "$root"
+
+check "the package holds exactly the program, its entry, its metadata and its icons" \
+    files_are "$root" usr
+check "every packaged icon size is its size, with transparency" icons_fit "$root" usr
+check "the packaged program is an executable" runs_as_program "$root" usr
+
+field() { dpkg-deb -f "$deb" "$1"; }
+depends_on() { tr ',' '\n' <<<"$(field Depends)" | grep -q "^ *$1\( \|$\)"; }
+check "the package is named timparo" test "$(field Package)" = timparo
+check "the package sits in the education section" test "$(field Section)" = education
+# libc6 is never linked by name, so it is there only when dpkg-shlibdeps computed the list.
+check "the dependencies are computed from the binary (libc6, libqt6widgets6)" \
+    eval 'depends_on libc6 && depends_on libqt6widgets6'
+check "the package depends on the font the titles are set in" depends_on fonts-liberation2
+check "the package has an English description" eval '[[ $(field Description) == *Russian* ]]'
+
+desktop=$root/usr/share/applications/$app_id.desktop
+metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
+key() { sed -n "s/^$1=//p" "$desktop" | head -n1; }
+
+# The entry is meant to stand under both Education and Games; that one hint says so, and any
+# other line is a fault.
+desktop_valid() {
+    local notes
+    notes=$(desktop-file-validate "$desktop" 2>&1 |
+        grep -v 'hint: value "Education;Game;KidsGame;" for key "Categories" .* contains more than one main category')
+    [[ -z "$notes" ]] || { echo "$notes"; return 1; }
+}
+check "desktop-file-validate finds nothing wrong with the entry" desktop_valid
+
+# validate-tree also checks that the metadata's launchable names an installed entry. Pedantic
+# notes are style (the id's capitals); errors, warnings and infos all fail.
+metainfo_valid() {
+    local out status=0
+    out=$(appstreamcli validate-tree --no-net "$root" 2>&1) || status=$?
+    if [[ $status -ne 0 ]] || grep -q '^ *[EWI]: ' <<<"$out"; then
+        echo "$out"
+        return 1
+    fi
+}
+check "appstreamcli validates the installed metadata with no warning" metainfo_valid
+
+check "the entry's name is Тимпаро" test "$(key Name)" = "Тимпаро"
+check "the entry starts the installed program" eval '[[ -x $root/usr/bin/$(key Exec) ]]'
+check "the entry's icon is in the theme in every size" \
+    eval '[[ $(key Icon) == $app_id && $(ls "$root"/usr/share/icons/hicolor/*/apps/$(key Icon).* | wc -l) -eq 7 ]]'
+check "the entry stands under Education and Games for children" \
+    test "$(key Categories)" = "Education;Game;KidsGame;"
+release=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n1 | cut -d'"' -f2)
+check "the metadata's newest release is the package's version" \
+    test "$release" = "$(field Version | sed 's/-[^-]*$//')"
+
+echo "== the unpacked program on a private X server"
+start_x_session
+trap 'stop_x_session; rm -rf "$work"' EXIT
+QT_QPA_PLATFORM=xcb "$root/usr/bin/timparo" >"$work/app.log" 2>&1 &
+APP_PID=$!
+if win=$(visible_window "Тимпаро") && [[ -n "$win" ]]; then
+    check "its window comes up with the caption Тимпаро" true
+    # A desktop pairs a window with its menu entry by the window's class.
+    wm_class=$(xprop -id "$win" WM_CLASS | sed 's/.*, "\(.*\)"$/\1/')
+    check "its window class is the entry's StartupWMClass" test "$wm_class" = "$(key StartupWMClass)"
+    icons=$(xprop -id "$win" -notype _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+    check "its window carries the program's icon" eval '[[ $icons == *"16 x 16"*"32 x 32"*"48 x 48"* ]]'
+    check "it is still running" kill -0 "$APP_PID"
+else
+    cat "$work/app.log"
+    check "its window comes up with the caption Тимпаро" false
+fi
+
+echo "$passed passed, $failed failed"
+[[ $failed -eq 0 ]]
