@@ -95,23 +95,6 @@ void DragCentreTo(TForm1 &form, TLetterTile *tile, QPoint centre,
     QTest::mouseRelease(Window(form), button, {}, centre);
 }
 
-QPoint SlotCentre(const TForm1 &form, int slot)
-{
-    return {form.Geometry().CellX(slot) + 32, 102};
-}
-
-// The home-cell numbers of the word's letters, in the order of the word.
-QVector<int> RightTiles(TForm1 &form)
-{
-    QVector<int> nums;
-    const QString word = form.Game().CurrentWord();
-    for (int i = 1; i <= CharCount(word); ++i)
-        for (TLetterTile *tile : BoardTiles(form))
-            if (tile->Letter() == CharCopy(word, i, 1))
-                nums << tile->Tag;
-    return nums;
-}
-
 // Answers the exit question with action as soon as it is up; counts the questions asked.
 class TQuestionAnswerer : public QObject
 {

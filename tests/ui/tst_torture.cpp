@@ -167,7 +167,7 @@ void TortureTest::GuidedDrop()
         if ((tile->Letter() == letter) != wrong && !game.AnswerHas(tile->Tag)) {
             const QPoint grip(tile->width() / 2, tile->height() / 2);
             const QPoint from = tile->pos() + grip;
-            const QPoint to(Form->Geometry().CellX(slot) + 32, 102);
+            const QPoint to = SlotCentre(*Form, slot);
             Mouse(QEvent::MouseButtonPress, Qt::LeftButton, from);
             Mouse(QEvent::MouseMove, Qt::NoButton, (from + to) / 2);
             Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, to);

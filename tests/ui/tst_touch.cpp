@@ -71,11 +71,6 @@ private:
     QMap<int, QPoint> Down;
 };
 
-QPoint SlotCentre(const TForm1 &form, int slot)
-{
-    return {form.Geometry().CellX(slot) + WordHeight / 2, GamePanelDY + WordHeight / 2};
-}
-
 // A finger on the tile's middle, slid until the tile's centre is at the point, and lifted.
 void TouchDragCentreTo(TForm1 &form, TLetterTile *tile, QPoint centre)
 {
@@ -84,18 +79,6 @@ void TouchDragCentreTo(TForm1 &form, TLetterTile *tile, QPoint centre)
     finger.Press(0, tile->pos() + grip);
     finger.Move(0, centre);
     finger.Release(0);
-}
-
-// The home-cell numbers of the word's letters, in the order of the word.
-QVector<int> RightTiles(TForm1 &form)
-{
-    QVector<int> nums;
-    const QString word = form.Game().CurrentWord();
-    for (int i = 1; i <= CharCount(word); ++i)
-        for (TLetterTile *tile : BoardTiles(form))
-            if (tile->Letter() == CharCopy(word, i, 1))
-                nums << tile->Tag;
-    return nums;
 }
 
 QList<QPoint> TilePositions(const TForm1 &form)

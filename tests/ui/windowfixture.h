@@ -1,6 +1,7 @@
 // Small helpers shared by the main window's tests.
 #pragma once
 
+#include "chars.h"
 #include "lettertile.h"
 #include "uMain.h"
 
@@ -26,6 +27,24 @@ inline void BuildLevelWithWord(TForm1 &form, int level, const QString &word, int
     form.Game().Tasks[level].Answer = word;
     form.Game().Tasks[level].Color = WordColors[colour];
     form.Game().StartLevel(level);
+}
+
+// The middle of a slot of the answer row.
+inline QPoint SlotCentre(const TForm1 &form, int slot)
+{
+    return {form.Geometry().CellX(slot) + WordHeight / 2, GamePanelDY + WordHeight / 2};
+}
+
+// The home-cell numbers of the word's letters, in the order of the word.
+inline QVector<int> RightTiles(const TForm1 &form)
+{
+    QVector<int> nums;
+    const QString word = form.Game().CurrentWord();
+    for (int i = 1; i <= CharCount(word); ++i)
+        for (TLetterTile *tile : BoardTiles(form))
+            if (tile->Letter() == CharCopy(word, i, 1))
+                nums << tile->Tag;
+    return nums;
 }
 
 // Lets freed tiles finish their deletion.
