@@ -5,19 +5,23 @@
 #include <QPainter>
 #include <QPainterPath>
 
-TLetterTile::TLetterTile(const QString &letter, const QColor &color, const QFont &font,
-                         QWidget *parent)
-    : QWidget(parent), LetterText(letter), LetterColor(color), BoldFont(font)
+TTileFonts::TTileFonts(const QFont &face) : Regular(face)
 {
-    BoldFont.setPointSize(40);
-    BoldFont.setBold(false);
-    // Sized from the regular letter; the bold one is drawn in a box 3 pixels wider.
-    const QFontMetrics regular(BoldFont);
-    resize(regular.horizontalAdvance(letter) + 3, regular.height());
-
-    BoldFont.setBold(true);
+    Regular.setPointSize(40);
+    Regular.setBold(false);
+    Bold = Regular;
+    Bold.setBold(true);
     // Every pixel of the glyph is exactly the letter's colour: no smoothed edges.
-    BoldFont.setStyleStrategy(QFont::NoAntialias);
+    Bold.setStyleStrategy(QFont::NoAntialias);
+}
+
+TLetterTile::TLetterTile(const QString &letter, const QColor &color, const TTileFonts &fonts,
+                         QWidget *parent)
+    : QWidget(parent), LetterText(letter), LetterColor(color), BoldFont(fonts.Bold)
+{
+    // Sized from the regular letter; the bold one is drawn in a box 3 pixels wider.
+    const QFontMetrics regular(fonts.Regular);
+    resize(regular.horizontalAdvance(letter) + 3, regular.height());
     setCursor(Qt::PointingHandCursor);
 }
 

@@ -6,13 +6,22 @@
 #include <QFont>
 #include <QWidget>
 
+// The faces of every tile, made once from the interface face: the letter is measured in the
+// regular one at 40 points and drawn in the bold one, unsmoothed.
+struct TTileFonts
+{
+    explicit TTileFonts(const QFont &face);
+    QFont Regular;
+    QFont Bold;
+};
+
 class TLetterTile : public QWidget
 {
     Q_OBJECT
 
 public:
-    // The letter is measured in the regular face of font at 40 points and drawn bold.
-    TLetterTile(const QString &letter, const QColor &color, const QFont &font, QWidget *parent);
+    TLetterTile(const QString &letter, const QColor &color, const TTileFonts &fonts,
+                QWidget *parent);
 
     QString Letter() const { return LetterText; }
     QColor Color() const { return LetterColor; }

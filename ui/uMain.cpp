@@ -17,7 +17,7 @@
 #include <QTimer>
 
 TForm1::TForm1(QWidget *parent, std::chrono::milliseconds feedbackDuration)
-    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), GameState(this),
+    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), GameState(this), TileFonts(font()),
       FeedbackTime(feedbackDuration)
 {
     ui->setupUi(this);
@@ -247,7 +247,7 @@ void TForm1::FormCloseQuery(bool &CanClose)
 
 TLetterTile *TForm1::CreateTile(int r, int c, const TLetter &letter)
 {
-    auto *tile = new TLetterTile(letter.Letter, ToQColor(letter.Color), font(), this);
+    auto *tile = new TLetterTile(letter.Letter, ToQColor(letter.Color), TileFonts, this);
     tile->Tag = r * TaskGridWidth + c;
     tile->move(Geometry().HomePos(r, c, tile->size()));
     // Tiles stack in the order they are made, above the laid-out pictures and labels.

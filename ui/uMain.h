@@ -4,6 +4,7 @@
 
 #include "boardgeometry.h"
 #include "game.h"
+#include "lettertile.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -12,7 +13,6 @@
 #include <memory>
 
 class QDialog;
-class TLetterTile;
 class TPictureBox;
 
 namespace Ui {
@@ -83,6 +83,7 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui;
     TGame GameState;
+    TTileFonts TileFonts;
     bool Shown = false;
     // The tile under drag; no other tile may be moved by the drag's events.
     QPointer<TLetterTile> Dragged;

@@ -148,29 +148,39 @@ void BoardBenchmark::cpuWhileIdleAndDuringFeedback()
     qInfo("idle: %.3f s of CPU in %.1f s, %.2f%%", CpuSeconds() - cpu, clock.elapsed() / 1000.0,
           100.0 * (CpuSeconds() - cpu) / (clock.elapsed() / 1000.0));
 
-    // Fill the row with the right letters; the last drop brings the praise.
-    const QString word = form.Game().CurrentWord();
-    for (int i = 0; i < CharCount(word); ++i) {
-        TLetterTile *tile = nullptr;
-        for (TLetterTile *t : form.findChildren<TLetterTile *>(QString(), Qt::FindDirectChildrenOnly))
-            if (t->Letter() == CharCopy(word, i + 1, 1))
-                tile = t;
-        QVERIFY(tile);
-        const QPoint from = tile->geometry().center();
-        const QPoint to(form.Geometry().CellX(i) + 32, 102);
-        Move(form, from, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
-        Move(form, to, Qt::LeftButton, Qt::NoButton, QEvent::MouseMove);
-        if (i + 1 == CharCount(word)) {
-            cpu = CpuSeconds();
-            clock.restart();
+    // Fill the row with the right letters; the last drop brings the praise. The first praise of
+    // a run also reads its picture; the second finds it read.
+    double steadyFrom = 0, steadyTo = 0;
+    for (const char *which : {"first feedback of a run", "a later feedback"}) {
+        const QString word = form.Game().CurrentWord();
+        for (int i = 0; i < CharCount(word); ++i) {
+            TLetterTile *tile = nullptr;
+            for (TLetterTile *t :
+                 form.findChildren<TLetterTile *>(QString(), Qt::FindDirectChildrenOnly))
+                if (t->Letter() == CharCopy(word, i + 1, 1))
+                    tile = t;
+            QVERIFY(tile);
+            const QPoint from = tile->geometry().center();
+            const QPoint to(form.Geometry().CellX(i) + WordHeight / 2, GamePanelDY + 32);
+            Move(form, from, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+            Move(form, to, Qt::LeftButton, Qt::NoButton, QEvent::MouseMove);
+            if (i + 1 == CharCount(word)) {
+                cpu = CpuSeconds();
+                clock.restart();
+                // The wait itself, from one second in to a second before its end.
+                QTimer::singleShot(1000, [&] { steadyFrom = CpuSeconds(); });
+                QTimer::singleShot(9000, [&] { steadyTo = CpuSeconds(); });
+            }
+            Move(form, to, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
         }
-        Move(form, to, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+        const double seconds = clock.elapsed() / 1000.0;
+        qInfo("%s: %.3f s of CPU in %.1f s, %.2f%%; during the wait itself %.2f%%", which,
+              CpuSeconds() - cpu, seconds, 100.0 * (CpuSeconds() - cpu) / seconds,
+              100.0 * (steadyTo - steadyFrom) / 8.0);
+        QVERIFY(seconds >= 9.9);
+        QCoreApplication::processEvents();
     }
-    const double seconds = clock.elapsed() / 1000.0;
-    qInfo("feedback: %.3f s of CPU in %.1f s, %.2f%%", CpuSeconds() - cpu, seconds,
-          100.0 * (CpuSeconds() - cpu) / seconds);
-    QCOMPARE(form.Game().LevelNum, 2);
-    QVERIFY(seconds >= 9.9);
+    QCOMPARE(form.Game().LevelNum, 3);
 }
 
 QTEST_MAIN(BoardBenchmark)

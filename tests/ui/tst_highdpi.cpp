@@ -186,7 +186,7 @@ void HighDpiTest::everyGlyphPixelIsTheLetterColourAndThereAreFourTimesAsMany()
     QFETCH(QString, letter);
     QFETCH(int, colour);
     const QColor letterColour = ToQColor(LetterColors[static_cast<std::size_t>(colour)]);
-    TLetterTile tile(letter, letterColour, Form->font(), Form.get());
+    TLetterTile tile(letter, letterColour, TTileFonts(Form->font()), Form.get());
     tile.move(500, 500);
     tile.show();
 

@@ -239,8 +239,8 @@ void MainWindowTest::tilesAreSizedFromTheRegularLetter()
     QFont regular = form.font();
     regular.setPointSize(40);
     const QFontMetrics metrics(regular);
-    const TLetterTile wide(QStringLiteral("Ж"), Qt::blue, form.font(), nullptr);
-    const TLetterTile narrow(QStringLiteral("Г"), Qt::blue, form.font(), nullptr);
+    const TLetterTile wide(QStringLiteral("Ж"), Qt::blue, TTileFonts(form.font()), nullptr);
+    const TLetterTile narrow(QStringLiteral("Г"), Qt::blue, TTileFonts(form.font()), nullptr);
     QCOMPARE(wide.width(), metrics.horizontalAdvance(QStringLiteral("Ж")) + 3);
     QCOMPARE(wide.height(), metrics.height());
     QCOMPARE(narrow.height(), wide.height());
