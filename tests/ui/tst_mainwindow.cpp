@@ -29,6 +29,7 @@ private slots:
     void everyTitleFitsTheWindow();
     void boardIsPaintedAtExactPixels_data();
     void boardIsPaintedAtExactPixels();
+    void aLevelIsPaintedOnceBeforeItsBuildReturns();
     void everyLevelHasEighteenNewTiles();
     void tilesAreSizedFromTheRegularLetter();
     void onlyTheGlyphIsPainted();
@@ -199,6 +200,50 @@ void MainWindowTest::boardIsPaintedAtExactPixels()
     // Nothing is painted beyond the grid's frame.
     QVERIFY(image.pixelColor(columnLines.last() + 3, 300) != black);
     QVERIFY(image.pixelColor(50, 474) != black);
+}
+
+void MainWindowTest::aLevelIsPaintedOnceBeforeItsBuildReturns()
+{
+    // Counts the paints of the board and of the tiles.
+    struct TPaintCounter : QObject
+    {
+        QHash<QObject *, int> Paints;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++Paints[watched];
+            return false;
+        }
+    } counter;
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCoreApplication::processEvents();
+    form.installEventFilter(&counter);
+    // Every tile that the next level makes is watched as soon as it is made.
+    struct TNewChildWatcher : QObject
+    {
+        QObject *Counter;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::ChildAdded)
+                static_cast<QChildEvent *>(event)->child()->installEventFilter(Counter);
+            return false;
+        }
+    } watcher;
+    watcher.Counter = &counter;
+    form.installEventFilter(&watcher);
+
+    form.Game().StartLevel(2);
+    QCOMPARE(counter.Paints.value(&form), 1);
+    for (TLetterTile *tile : BoardTiles(form))
+        QCOMPARE(counter.Paints.value(tile), 1);
+    // Nothing is left for the event loop to paint again.
+    QCoreApplication::processEvents();
+    FlushDeletes();
+    QCOMPARE(counter.Paints.value(&form), 1);
+    for (TLetterTile *tile : BoardTiles(form))
+        QCOMPARE(counter.Paints.value(tile), 1);
 }
 
 void MainWindowTest::everyLevelHasEighteenNewTiles()
