@@ -18,11 +18,23 @@ APP_PID=$!
 win=$(visible_window "Тимпаро") || fail "no window with the caption Тимпаро"
 echo "window $win is up with the caption Тимпаро"
 read -r ox oy < <(window_origin "$win")
-sleep 0.5
+
+# until SECONDS COMMAND...: polls the command until it holds, for a slow machine's sake.
+until_true() {
+    local tries=$(($1 * 20))
+    shift
+    for _ in $(seq "$tries"); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+slot0_colours() { colours_in $((ox + 374)) $((oy + 73)) 58 58; }
+slot0_empty() { [[ "$(slot0_colours)" == "#FFFFFF" ]]; }
+slot0_filled() { grep -q -v -x -e '#FFFFFF' -e '#000000' <<<"$(slot0_colours)"; }
 
 # Level 1 has a four-letter word: slot 0 spans x 371..434 and y 70..134 of the window.
-slot0=$(colours_in $((ox + 374)) $((oy + 73)) 58 58)
-[[ "$slot0" == "#FFFFFF" ]] || fail "slot 0 is not empty before the drag: $slot0"
+until_true 10 slot0_empty || fail "slot 0 is not painted empty before the drag: $(slot0_colours)"
 
 # Press in the middle of cell (1, 2), drag by steps, let go over the middle of slot 0.
 xdotool mousemove --window "$win" 417 320 mousedown 1
@@ -31,12 +43,11 @@ for step in 1 2 3 4 5 6 7 8; do
     sleep 0.05
 done
 xdotool mouseup 1
-sleep 0.5
+until_true 10 slot0_filled || fail "no letter came into slot 0"
+sleep 0.2
 import -window root "$shots/e2e-after-drag.png"
 
-slot0=$(colours_in $((ox + 374)) $((oy + 73)) 58 58)
-letters=$(grep -v -x -e '#FFFFFF' -e '#000000' <<<"$slot0" || true)
-[[ -n "$letters" ]] || fail "no letter came into slot 0"
+letters=$(grep -v -x -e '#FFFFFF' -e '#000000' <<<"$(slot0_colours)" || true)
 [[ $(wc -l <<<"$letters") -eq 1 ]] || fail "slot 0 shows more than one colour (smoothed edges?): $letters"
 cell=$(colours_in $((ox + 10 + 326 + 5)) $((oy + 275)) 150 90)
 [[ "$(grep -v -x -e '#FFFFFF' -e '#000000' <<<"$cell" || true)" == "" ]] ||
