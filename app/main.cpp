@@ -1,6 +1,6 @@
 #include "programlook.h"
-#include "uabout.h"
 #include "uMain.h"
+#include "uabout.h"
 
 #include <QApplication>
 

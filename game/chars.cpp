@@ -12,8 +12,8 @@ QString CharCopy(const QString &s, int pos, int count)
     const std::u32string chars = s.toStdU32String();
     if (pos < 1 || count < 1 || static_cast<std::size_t>(pos) > chars.size())
         return {};
-    return QString::fromStdU32String(chars.substr(static_cast<std::size_t>(pos - 1),
-                                                  static_cast<std::size_t>(count)));
+    return QString::fromStdU32String(
+        chars.substr(static_cast<std::size_t>(pos - 1), static_cast<std::size_t>(count)));
 }
 
 int CharPos(const QString &sub, const QString &s)

@@ -47,7 +47,7 @@ void TGame::AddTasks()
         Tasks[t].Answer = NewRandomWord(Len);
         if (Tasks[t].Answer.isEmpty())
             return false;
-        Tasks[t].Color = WordColors[static_cast<std::size_t>(Random(static_cast<int>(WordColors.size())))];
+        Tasks[t].Color = RandomEntry(WordColors);
         ++t;
         return true;
     };
@@ -177,7 +177,7 @@ TGraphicsColor TGame::RandomColor() const
     const TGraphicsColor taskColor = CurrentTask()->Color.Color;
     TGraphicsColor color;
     do
-        color = LetterColors[static_cast<std::size_t>(Random(static_cast<int>(LetterColors.size())))];
+        color = RandomEntry(LetterColors);
     while (color == taskColor);
     return color;
 }

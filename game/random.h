@@ -1,6 +1,7 @@
 // The one random source that the whole program draws from.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <random>
 
@@ -24,6 +25,12 @@ private:
 
 // Draws from the program's random source.
 int Random(int n);
+
+// An entry of a fixed table, drawn with Random(the table's size).
+template <typename Table> const typename Table::value_type &RandomEntry(const Table &table)
+{
+    return table[static_cast<std::size_t>(Random(static_cast<int>(table.size())))];
+}
 
 // Seeds the program's own source from the millisecond clock; done once, at start-up.
 void Randomize();

@@ -15,14 +15,14 @@ const TWordColors WordColors = {{
 }};
 
 const TLetterColors LetterColors = {
-    0x00FF00FF, // magenta
-    clGreen,
-    clLightGreen,
-    0x00FF0000, // blue
-    clOrange,
-    0x00808080, // grey
-    0x00FFFF00, // cyan
-    0x000000FF, // red
+    0x00FF00FF,   // magenta
+    clGreen,      // green
+    clLightGreen, // light green
+    0x00FF0000,   // blue
+    clOrange,     // orange
+    0x00808080,   // grey
+    0x00FFFF00,   // cyan
+    0x000000FF,   // red
 };
 
 const QString Alphabet = QStringLiteral("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");

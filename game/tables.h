@@ -14,8 +14,8 @@ class TLetterTile;
 
 struct TLetter
 {
-    QString Letter;              // one capital letter of Alphabet
-    TGraphicsColor Color = 0;    // drawn in this colour on its tile
+    QString Letter;               // one capital letter of Alphabet
+    TGraphicsColor Color = 0;     // drawn in this colour on its tile
     TLetterTile *Image = nullptr; // not owned; null while no tile shows the letter
 };
 

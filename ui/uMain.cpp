@@ -205,7 +205,8 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->Label2 && event->type() == QEvent::MouseButtonRelease) {
         auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton && ui->Label2->rect().contains(mouse->position().toPoint()))
+        if (mouse->button() == Qt::LeftButton &&
+            ui->Label2->rect().contains(mouse->position().toPoint()))
             Label2Click();
         return true;
     }
@@ -340,18 +341,12 @@ void TForm1::Image1MouseUp(TLetterTile *Sender, Qt::MouseButton, Qt::KeyboardMod
 
 void TForm1::ShowYes(const QString &Message)
 {
-    const QString text =
-        Message.isEmpty() ? HappyPhrases[static_cast<std::size_t>(Random(HappyPhrases.size()))]
-                          : Message;
-    ShowFeedback(text, clGreen, ui->HappyImage);
+    ShowFeedback(Message.isEmpty() ? RandomEntry(HappyPhrases) : Message, clGreen, ui->HappyImage);
 }
 
 void TForm1::ShowNo(const QString &Message)
 {
-    const QString text =
-        Message.isEmpty() ? SadPhrases[static_cast<std::size_t>(Random(SadPhrases.size()))]
-                          : Message;
-    ShowFeedback(text, clRed, ui->SadImage);
+    ShowFeedback(Message.isEmpty() ? RandomEntry(SadPhrases) : Message, clRed, ui->SadImage);
 }
 
 void TForm1::ShowFeedback(const QString &text, TGraphicsColor color, TPictureBox *picture)

@@ -3,9 +3,9 @@
 // covers), and the CPU time that a ten-second feedback takes. Prints figures; asserts only
 // what must hold whatever the machine's speed.
 #include "chars.h"
+#include "lettertile.h"
 #include "programlook.h"
 #include "uMain.h"
-#include "lettertile.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -68,7 +68,8 @@ void BoardBenchmark::buildingALevel()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     int level = 1;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         form.Game().StartLevel(level);
         level = level % 9 + 1;
         // What the level posted (the deletion of the tiles before, updates) is handled as the
@@ -87,7 +88,8 @@ void BoardBenchmark::oneDragMoveWithItsRepaint()
     const QPoint start = tile->geometry().center();
     Move(form, start, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
     int step = 0;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         // Back and forth over the grid, one pixel-row of the pointer at a time.
         const QPoint to = start + QPoint((step % 200) - 100, -(step % 50));
         ++step;

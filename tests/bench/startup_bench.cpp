@@ -63,7 +63,10 @@ bool Painted(Display *display, Window window)
     return (pixel & 0xFFFFFF) == 0;
 }
 
-int IgnoreErrors(Display *, XErrorEvent *) { return 0; }
+int IgnoreErrors(Display *, XErrorEvent *)
+{
+    return 0;
+}
 
 TRun RunOnce(const char *program, int idleSeconds)
 {
@@ -152,10 +155,10 @@ int main(int argc, char *argv[])
                 idle[p] = run.idleCpuPercent;
         }
     for (int p = 0; p < 2; ++p) {
-        std::printf("%-40s start-up to first frame: median %.1f ms (min %.1f), peak memory %.1f MiB",
-                    programs[p], Median(startup[p]),
-                    *std::min_element(startup[p].begin(), startup[p].end()),
-                    Median(memory[p]) / 1024.0);
+        std::printf(
+            "%-40s start-up to first frame: median %.1f ms (min %.1f), peak memory %.1f MiB",
+            programs[p], Median(startup[p]),
+            *std::min_element(startup[p].begin(), startup[p].end()), Median(memory[p]) / 1024.0);
         if (idle[p] >= 0)
             std::printf(", idle CPU %.2f%% over %d s", idle[p], idleSeconds);
         std::printf("\n");

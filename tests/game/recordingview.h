@@ -43,7 +43,10 @@ public:
     void RepaintNow() override { Calls << QStringLiteral("RepaintNow"); }
     void ShowYes(const QString &Message) override { Calls << QStringLiteral("ShowYes ") + Message; }
     void ShowNo(const QString &Message) override { Calls << QStringLiteral("ShowNo ") + Message; }
-    void ShowMessage(const QString &text) override { Calls << QStringLiteral("ShowMessage ") + text; }
+    void ShowMessage(const QString &text) override
+    {
+        Calls << QStringLiteral("ShowMessage ") + text;
+    }
 
     // The calls whose text starts with prefix.
     QStringList CallsStartingWith(const QString &prefix) const

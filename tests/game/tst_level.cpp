@@ -72,10 +72,10 @@ void LevelTest::scriptedDrawsPlaceEveryLetter()
     QCOMPARE(bounds, expected);
 
     const auto &cells = game.Tasks[1].Letters;
-    QCOMPARE(cells[0][0].Color, 0x00FF0000u); // О
-    QCOMPARE(cells[0][5].Color, 0x00FF0000u); // К
-    QCOMPARE(cells[1][0].Color, 0x00FF0000u); // А
-    QCOMPARE(cells[2][5].Color, 0x00FF0000u); // З
+    QCOMPARE(cells[0][0].Color, 0x00FF0000u);     // О
+    QCOMPARE(cells[0][5].Color, 0x00FF0000u);     // К
+    QCOMPARE(cells[1][0].Color, 0x00FF0000u);     // А
+    QCOMPARE(cells[2][5].Color, 0x00FF0000u);     // З
     QCOMPARE(cells[0][1].Color, LetterColors[0]); // the redrawn colour
     QCOMPARE(game.Answer, QVector<int>(4, -1));
     QVERIFY(!game.MPressed);
@@ -132,10 +132,14 @@ void LevelTest::titleNamesLevelAndColour_data()
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("colour");
     QTest::addColumn<QString>("title");
-    QTest::newRow("level 1, blue") << 1 << 0 << QStringLiteral("1. Собери слово из букв синего цвета");
-    QTest::newRow("level 4, grey") << 4 << 1 << QStringLiteral("4. Собери слово из букв серого цвета");
-    QTest::newRow("level 4, red") << 4 << 2 << QStringLiteral("4. Собери слово из букв красного цвета");
-    QTest::newRow("level 9, red") << 9 << 2 << QStringLiteral("9. Собери слово из букв красного цвета");
+    QTest::newRow("level 1, blue")
+        << 1 << 0 << QStringLiteral("1. Собери слово из букв синего цвета");
+    QTest::newRow("level 4, grey")
+        << 4 << 1 << QStringLiteral("4. Собери слово из букв серого цвета");
+    QTest::newRow("level 4, red") << 4 << 2
+                                  << QStringLiteral("4. Собери слово из букв красного цвета");
+    QTest::newRow("level 9, red") << 9 << 2
+                                  << QStringLiteral("9. Собери слово из букв красного цвета");
 }
 
 void LevelTest::titleNamesLevelAndColour()

@@ -78,14 +78,24 @@ void ProgressTest::answerRowIsJudged_data()
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<TResult>("result");
-    QTest::newRow("letters in order") << "КОЗА" << "0123" << TResult::Correct;
-    QTest::newRow("six letters in order") << "СВИТЕР" << "012345" << TResult::Correct;
-    QTest::newRow("two swapped") << "КОЗА" << "1023" << TResult::Uncorrect;
-    QTest::newRow("a filler in the last slot") << "ЗЕБРА" << "0123f" << TResult::Uncorrect;
-    QTest::newRow("one slot empty") << "КОЗА" << "01-3" << TResult::Uncomplete;
-    QTest::newRow("wrong letters but a slot empty") << "КОЗА" << "ff-" "3" << TResult::Uncomplete;
-    QTest::newRow("first slot empty") << "КОЗА" << "-123" << TResult::Uncomplete;
-    QTest::newRow("any negative entry is empty") << "КОЗА" << "012~" << TResult::Uncomplete;
+    QTest::newRow("letters in order") << "КОЗА"
+                                      << "0123" << TResult::Correct;
+    QTest::newRow("six letters in order") << "СВИТЕР"
+                                          << "012345" << TResult::Correct;
+    QTest::newRow("two swapped") << "КОЗА"
+                                 << "1023" << TResult::Uncorrect;
+    QTest::newRow("a filler in the last slot") << "ЗЕБРА"
+                                               << "0123f" << TResult::Uncorrect;
+    QTest::newRow("one slot empty") << "КОЗА"
+                                    << "01-3" << TResult::Uncomplete;
+    QTest::newRow("wrong letters but a slot empty") << "КОЗА"
+                                                    << "ff-"
+                                                       "3"
+                                                    << TResult::Uncomplete;
+    QTest::newRow("first slot empty") << "КОЗА"
+                                      << "-123" << TResult::Uncomplete;
+    QTest::newRow("any negative entry is empty") << "КОЗА"
+                                                 << "012~" << TResult::Uncomplete;
 }
 
 void ProgressTest::answerRowIsJudged()

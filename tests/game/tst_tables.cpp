@@ -36,8 +36,9 @@ void TablesTest::wordListHoldsTheFifteenWords_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("word");
     QTest::addColumn<int>("length");
-    const char *words[] = {"КОЗА",  "КОНЬ",  "КРЕМ",  "ОЧКИ",   "СНЕГ",   "ТИГР",   "ЗЕБРА", "ЛИМОН",
-                           "СВЕЧА", "СЛИВА", "ПЕТУХ", "КОМПАС", "ПЛАТЬЕ", "СВИТЕР", "СТЕКЛО"};
+    const char *words[] = {"КОЗА",  "КОНЬ",   "КРЕМ",   "ОЧКИ",   "СНЕГ",
+                           "ТИГР",  "ЗЕБРА",  "ЛИМОН",  "СВЕЧА",  "СЛИВА",
+                           "ПЕТУХ", "КОМПАС", "ПЛАТЬЕ", "СВИТЕР", "СТЕКЛО"};
     const int lengths[] = {4, 4, 4, 4, 4, 4, 5, 5, 5, 5, 5, 6, 6, 6, 6};
     for (int i = 0; i < 15; ++i)
         QTest::addRow("%d %s", i, words[i]) << i << QString::fromUtf8(words[i]) << lengths[i];
@@ -128,8 +129,8 @@ void TablesTest::charactersAreCountedInCodePoints_data()
     QTest::newRow("empty") << QString() << 0 << 1 << QString();
     QTest::newRow("past the end") << QStringLiteral("КОЗА") << 4 << 5 << QString();
     // A character outside the basic plane takes two UTF-16 units but is one character.
-    QTest::newRow("astral character") << QString::fromUtf8("\xF0\x9F\x98\x80Я") << 2 << 2
-                                      << QStringLiteral("Я");
+    QTest::newRow("astral character")
+        << QString::fromUtf8("\xF0\x9F\x98\x80Я") << 2 << 2 << QStringLiteral("Я");
 }
 
 void TablesTest::charactersAreCountedInCodePoints()

@@ -110,7 +110,7 @@ void TaskSetTest::drawsComeInTheOrderOfTheRules()
     QCOMPARE(game.Tasks[2].Answer, KREM);
     QCOMPARE(game.Tasks[2].Color.Color, 0x00FF0000u);
     const std::vector<TDraw> firstDraws(random.Draws.begin(), random.Draws.begin() + 8);
-    const std::vector<TDraw> expected = {{15, 6}, {15, 0}, {3, 2}, {15, 0},
+    const std::vector<TDraw> expected = {{15, 6}, {15, 0}, {3, 2},  {15, 0},
                                          {15, 0}, {15, 1}, {15, 2}, {3, 0}};
     QCOMPARE(firstDraws, expected);
 }
@@ -163,9 +163,15 @@ void TaskSetTest::aTaskThatCannotBeDrawnIsReported_data()
     QTest::newRow("every four-letter word held")
         << QStringList{KOZA, KON, KREM, OCHKI, SNEG, TIGR} << 1;
     QTest::newRow("every five-letter word held at levels 4 to 8")
-        << QStringList{QString(), QString(), QString(), QStringLiteral("ЗЕБРА"),
-                       QStringLiteral("ЛИМОН"), QStringLiteral("СВЕЧА"), QStringLiteral("СЛИВА"),
-                       QStringLiteral("ПЕТУХ"), STEKLO}
+        << QStringList{QString(),
+                       QString(),
+                       QString(),
+                       QStringLiteral("ЗЕБРА"),
+                       QStringLiteral("ЛИМОН"),
+                       QStringLiteral("СВЕЧА"),
+                       QStringLiteral("СЛИВА"),
+                       QStringLiteral("ПЕТУХ"),
+                       STEKLO}
         << 4;
 }
 
@@ -179,9 +185,8 @@ void TaskSetTest::aTaskThatCannotBeDrawnIsReported()
     SetWords(game, previousWords);
     const TWordColor colourBefore = game.Tasks[failingTask].Color;
     game.AddTasks();
-    QCOMPARE(view.Calls,
-             QStringList{QStringLiteral("ShowMessage Не удается добавить задание ") +
-                         QString::number(failingTask)});
+    QCOMPARE(view.Calls, QStringList{QStringLiteral("ShowMessage Не удается добавить задание ") +
+                                     QString::number(failingTask)});
     QVERIFY(game.Tasks[failingTask].Answer.isEmpty());
     QCOMPARE(game.Tasks[failingTask].Color.ColorName, colourBefore.ColorName);
     for (int t = failingTask + 1; t <= previousWords.size(); ++t)

@@ -84,8 +84,8 @@ void MainWindowTest::windowIsLaidOutAsDesigned()
         QRect geometry;
         bool visible;
     } controls[] = {
-        {"Image1", {299, 140, 112, 112}, true},      {"HappyImage", {462, 372, 536, 380}, false},
-        {"SadImage", {462, 372, 536, 380}, false},   {"StatusBar1", {0, 713, 999, 29}, true},
+        {"Image1", {299, 140, 112, 112}, true},       {"HappyImage", {462, 372, 536, 380}, false},
+        {"SadImage", {462, 372, 536, 380}, false},    {"StatusBar1", {0, 713, 999, 29}, true},
         {"MessagePanel", {16, 372, 448, 368}, false},
     };
     form.show();
@@ -142,18 +142,14 @@ void MainWindowTest::boardIsPaintedAtExactPixels_data()
     QTest::addColumn<int>("letters");
     QTest::addColumn<QList<int>>("rowLines");    // x of the answer row's frame and dividers
     QTest::addColumn<QList<int>>("columnLines"); // x of the grid's frame and column lines
-    QTest::newRow("999, four letters")
-        << 999 << 4 << QList<int>{371, 435, 499, 563, 627}
-        << QList<int>{10, 173, 336, 499, 662, 825, 989};
-    QTest::newRow("999, five letters")
-        << 999 << 5 << QList<int>{339, 403, 467, 531, 595, 659}
-        << QList<int>{10, 173, 336, 499, 662, 825, 989};
-    QTest::newRow("999, six letters")
-        << 999 << 6 << QList<int>{307, 371, 435, 499, 563, 627, 691}
-        << QList<int>{10, 173, 336, 499, 662, 825, 989};
-    QTest::newRow("600, five letters")
-        << 600 << 5 << QList<int>{140, 204, 268, 332, 396, 460}
-        << QList<int>{10, 106, 202, 298, 394, 490, 590};
+    QTest::newRow("999, four letters") << 999 << 4 << QList<int>{371, 435, 499, 563, 627}
+                                       << QList<int>{10, 173, 336, 499, 662, 825, 989};
+    QTest::newRow("999, five letters") << 999 << 5 << QList<int>{339, 403, 467, 531, 595, 659}
+                                       << QList<int>{10, 173, 336, 499, 662, 825, 989};
+    QTest::newRow("999, six letters") << 999 << 6 << QList<int>{307, 371, 435, 499, 563, 627, 691}
+                                      << QList<int>{10, 173, 336, 499, 662, 825, 989};
+    QTest::newRow("600, five letters") << 600 << 5 << QList<int>{140, 204, 268, 332, 396, 460}
+                                       << QList<int>{10, 106, 202, 298, 394, 490, 590};
 }
 
 void MainWindowTest::boardIsPaintedAtExactPixels()
@@ -387,7 +383,10 @@ void MainWindowTest::questionMarkOpensTheAboutWindowModally()
     QVERIFY(!about.isVisible());
     QCOMPARE(form.Game().CurrentWord(), word);
     // A click elsewhere on the board opens nothing.
-    QTimer::singleShot(20, &about, [&] { wasModal = about.isVisible(); about.accept(); });
+    QTimer::singleShot(20, &about, [&] {
+        wasModal = about.isVisible();
+        about.accept();
+    });
     wasModal = false;
     QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, QPoint(900, 40));
     QTest::qWait(40);

@@ -412,8 +412,8 @@ void PlayTest::aCloseRequestDuringFeedbackIsAskedAfterIt()
         DragCentreTo(*Form, TileAt(*Form, right[slot]), SlotCentre(*Form, slot));
     bool askedDuringFeedback = false;
     TQuestionAnswerer answerer([&](TExitQuestion *question) {
-        askedDuringFeedback |= Form->findChild<QWidget *>("MessagePanel")->isVisible() ||
-                               Form->Game().LevelNum == 1;
+        askedDuringFeedback |=
+            Form->findChild<QWidget *>("MessagePanel")->isVisible() || Form->Game().LevelNum == 1;
         question->NoButton()->click();
     });
     TFeedbackWatcher watcher(*Form);

@@ -127,7 +127,9 @@ void TortureTest::Resize(QSize size)
 
 QPoint TortureTest::RandomPoint()
 {
-    auto in = [this](int low, int high) { return std::uniform_int_distribution<int>(low, high)(Pupil); };
+    auto in = [this](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(Pupil);
+    };
     const QList<TLetterTile *> tiles = BoardTiles(*Form);
     const TBoardGeometry g = Form->Geometry();
     switch (in(0, 9)) {
@@ -142,7 +144,8 @@ QPoint TortureTest::RandomPoint()
     case 5: // over the answer row and around its edges
         return {in(g.FieldX() - 40, g.FieldX() + g.FieldWidth() + 40), in(60, 145)};
     case 6: // outside the window
-        return {in(-400, Form->width() + 400), in(0, 1) ? in(-400, -1) : in(Form->height(), Form->height() + 400)};
+        return {in(-400, Form->width() + 400),
+                in(0, 1) ? in(-400, -1) : in(Form->height(), Form->height() + 400)};
     default:
         return {in(0, qMax(0, Form->width() - 1)), in(0, qMax(0, Form->height() - 1))};
     }
@@ -213,8 +216,9 @@ void TortureTest::CheckInvariants()
         QCOMPARE(g.GetLetterInAnswer(tile->geometry()).Num, -1);
     }
 
-    const QString title = QString::number(game.LevelNum) + QStringLiteral(". Собери слово из букв ") +
-                          task->Color.ColorName + QStringLiteral(" цвета");
+    const QString title = QString::number(game.LevelNum) +
+                          QStringLiteral(". Собери слово из букв ") + task->Color.ColorName +
+                          QStringLiteral(" цвета");
     QCOMPARE(Form->findChild<QLabel *>("Label1")->text(), title);
     QCOMPARE(game.GridsCount, 1);
     QCOMPARE(game.GridColsNum, 6);
@@ -237,7 +241,9 @@ void TortureTest::randomInputBreaksNothing()
     TModalCloser closer;
 
     const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
-    auto in = [this](int low, int high) { return std::uniform_int_distribution<int>(low, high)(Pupil); };
+    auto in = [this](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(Pupil);
+    };
     for (int n = 0; n < events; ++n) {
         const int before = Form->Game().LevelNum;
         const QPointer<TLetterTile> firstTile = TileAt(*Form, 0);
@@ -252,7 +258,8 @@ void TortureTest::randomInputBreaksNothing()
             what = QStringLiteral("move");
             const QPoint to = RandomPoint();
             for (int step = in(1, 4); step > 0; --step)
-                Mouse(QEvent::MouseMove, Qt::NoButton, to + QPoint(in(-30, 30), in(-30, 30)) * step);
+                Mouse(QEvent::MouseMove, Qt::NoButton,
+                      to + QPoint(in(-30, 30), in(-30, 30)) * step);
         } else if (kind < 80) {
             const Qt::MouseButton button = buttons[in(0, 2)];
             what = QStringLiteral("release %1").arg(button);
@@ -287,13 +294,14 @@ void TortureTest::randomInputBreaksNothing()
         }
         CheckInvariants();
         if (QTest::currentTestFailed())
-            QFAIL(qPrintable(QStringLiteral("after event %1 (%2), seed %3").arg(n).arg(what).arg(seed)));
+            QFAIL(qPrintable(
+                QStringLiteral("after event %1 (%2), seed %3").arg(n).arg(what).arg(seed)));
     }
     for (Qt::MouseButton button : buttons)
         if (Held & button)
             Mouse(QEvent::MouseButtonRelease, button, QPoint(5, 5));
-    qInfo("%d levels built: %d solved, %d tried again; %d close requests, %d about openings", Levels,
-          Solved, Wrong, closer.Questions, closer.AboutOpenings);
+    qInfo("%d levels built: %d solved, %d tried again; %d close requests, %d about openings",
+          Levels, Solved, Wrong, closer.Questions, closer.AboutOpenings);
     QVERIFY(Solved > 0 && Wrong > 0);
     Form.reset();
     FlushDeletes();
