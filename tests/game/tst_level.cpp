@@ -8,6 +8,7 @@
 
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -25,6 +26,18 @@ QString GridLetters(const TTask &task)
         for (const TLetter &cell : row)
             letters += cell.Letter.isEmpty() ? QStringLiteral(".") : cell.Letter;
     return letters;
+}
+
+// The colour of every cell, row by row, as its index in LetterColors (-1 for none of them).
+QList<int> ColourIndices(const TTask &task)
+{
+    QList<int> indices;
+    for (const auto &row : task.Letters)
+        for (const TLetter &cell : row) {
+            const auto found = std::find(LetterColors.begin(), LetterColors.end(), cell.Color);
+            indices << (found == LetterColors.end() ? -1 : int(found - LetterColors.begin()));
+        }
+    return indices;
 }
 } // namespace
 
@@ -55,10 +68,8 @@ void LevelTest::scriptedDrawsPlaceEveryLetter()
     random.Script({5, 5, 0, 17, 6});
     // Fillers for cells 1,2,3,4,7..16: К (position 12) is in the grid already, then Б В Г ...
     random.Script({11, 1, 2, 3, 4, 5, 6, 7, 9, 10, 12, 13, 14, 16, 17});
-    // Colours of the fillers in row order: blue is the task colour and is drawn again.
-    random.Script({3, 0});
-    for (int i = 0; i < 13; ++i)
-        random.Script(i % 7 + (i % 7 >= 3 ? 1 : 0)); // never blue
+    // Colours of the fourteen fillers: blue (3) is the task colour and is drawn again.
+    random.Script({3, 0, 1, 2, 4, 5, 6, 7, 0, 1, 2, 4, 5, 6, 7});
     game.StartLevel(1);
     QVERIFY(random.ScriptUsedUp());
 
@@ -72,11 +83,14 @@ void LevelTest::scriptedDrawsPlaceEveryLetter()
     QCOMPARE(bounds, expected);
 
     const auto &cells = game.Tasks[1].Letters;
-    QCOMPARE(cells[0][0].Color, 0x00FF0000u);     // О
-    QCOMPARE(cells[0][5].Color, 0x00FF0000u);     // К
-    QCOMPARE(cells[1][0].Color, 0x00FF0000u);     // А
-    QCOMPARE(cells[2][5].Color, 0x00FF0000u);     // З
-    QCOMPARE(cells[0][1].Color, LetterColors[0]); // the redrawn colour
+    // The word's letters are blue; the fillers take the drawn colours in row order, so any
+    // other order of the colour draws puts some colour into another cell.
+    const QList<int> colours = {
+        3, 0, 1, 2, 4, 3, // О Б В Г Д К
+        3, 5, 6, 7, 0, 1, // А Е Ё Ж И Й
+        2, 4, 5, 6, 7, 3, // Л М Н П Р З
+    };
+    QCOMPARE(ColourIndices(game.Tasks[1]), colours);
     QCOMPARE(game.Answer, QVector<int>(4, -1));
     QVERIFY(!game.MPressed);
     QCOMPARE(game.GridsCount, 1);

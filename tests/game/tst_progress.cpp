@@ -188,26 +188,41 @@ void ProgressTest::lastLevelPraisesTwiceThenStartsANewGame()
     TScriptedRandom random(33);
     TRecordingView view;
     TGame game(&view);
-    game.AddTasks();
-    QStringList previousWords;
-    for (int t = 1; t <= 9; ++t)
-        previousWords << game.Tasks[t].Answer;
+    const QStringList previousWords = {"КОЗА",  "КОНЬ",   "КРЕМ",   "ЗЕБРА", "ЛИМОН",
+                                       "СВЕЧА", "КОМПАС", "ПЛАТЬЕ", "СВИТЕР"};
+    for (int t = 1; t <= 9; ++t) {
+        game.Tasks[t].Answer = previousWords[t - 1];
+        game.Tasks[t].Color = WordColors[0]; // blue
+    }
     game.StartLevel(9);
     FillAnswer(game, "012345");
+    // The new set, every word taken at its first draw: ОЧКИ in red, then СНЕГ ТИГР СЛИВА ПЕТУХ
+    // ЗЕБРА СТЕКЛО КОМПАС ПЛАТЬЕ in blue.
+    random.Script({3, 2, 4, 0, 5, 0, 9, 0, 10, 0, 6, 0, 14, 0, 11, 0, 12, 0});
+    // Level 1 puts the letters of its word into cells 0 to 3.
+    random.Script({0, 1, 2, 3});
     view.Calls.clear();
 
     game.ApplyResult();
+    QVERIFY(random.ScriptUsedUp());
     QCOMPARE(view.Calls.mid(0, 2),
              (QStringList{"ShowYes ", QStringLiteral("ShowYes Ты прошел всю игру!")}));
     // The tiles of level 9 are freed by building level 1 of the new game.
     QCOMPARE(view.Calls.mid(2, 18), QStringList(18, "FreeTile"));
-    QCOMPARE(view.Calls[20], QStringLiteral("SetTitle 1. Собери слово из букв ") +
-                                 game.Tasks[1].Color.ColorName + QStringLiteral(" цвета"));
     QCOMPARE(game.LevelNum, 1);
     QVERIFY(!view.FreedUnknown);
     // A new task set was drawn: every level has another word than in the game before.
     for (int t = 1; t <= 9; ++t)
         QVERIFY(game.Tasks[t].Answer != previousWords[t - 1]);
+    // Level 1 is built from the new set, not from the blue КОЗА of the game before: the title
+    // names red and the red cells spell the new word.
+    QCOMPARE(view.Calls[20], QStringLiteral("SetTitle 1. Собери слово из букв красного цвета"));
+    QString red;
+    for (const auto &row : game.Tasks[1].Letters)
+        for (const TLetter &cell : row)
+            if (cell.Color == WordColors[2].Color)
+                red += cell.Letter;
+    QCOMPARE(red, QStringLiteral("ОЧКИ"));
 }
 
 void ProgressTest::aThousandGamesKeepTheStateSound()
