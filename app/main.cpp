@@ -4,9 +4,36 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+// While the application connects to the desktop, Qt's own words about a missing display (and
+// its advice to reinstall) are replaced by one line that tells a teacher what to do.
+void ExplainMissingDisplay(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtFatalMsg) {
+        std::fputs(
+            "timparo: no graphical desktop to show the game on. Start it from a desktop "
+            "session, or on a virtual screen: xvfb-run -s '-screen 0 1280x1024x24' timparo\n",
+            stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    // The platform plugins' notes on the failed connection precede the fatal message.
+    if (QByteArray(context.category).startsWith("qt.qpa"))
+        return;
+    qInstallMessageHandler(nullptr);
+    qt_message_output(type, context, text);
+    qInstallMessageHandler(ExplainMissingDisplay);
+}
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    qInstallMessageHandler(ExplainMissingDisplay);
     QApplication app(argc, argv);
+    qInstallMessageHandler(nullptr);
     // Ties the window to its menu entry on desktops that look for it (Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.timparo.Timparo"));
     UseProgramFont();

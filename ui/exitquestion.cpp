@@ -1,7 +1,5 @@
 #include "exitquestion.h"
 
-#include <QCloseEvent>
-
 TExitQuestion::TExitQuestion(QWidget *parent)
     : QMessageBox(QMessageBox::Question, QStringLiteral("Вопрос"), QStringLiteral("Выйти из игры?"),
                   QMessageBox::NoButton, parent)
@@ -9,20 +7,12 @@ TExitQuestion::TExitQuestion(QWidget *parent)
     Yes = addButton(QStringLiteral("&Да"), QMessageBox::YesRole);
     No = addButton(QStringLiteral("&Нет"), QMessageBox::NoRole);
     setDefaultButton(Yes);
+    // Escape, and the close box, which a message box reports as its escape button.
     setEscapeButton(No);
 }
 
 TExitQuestion::TAnswer TExitQuestion::Ask()
 {
-    ClosedByFrame = false;
     exec();
-    if (ClosedByFrame)
-        return TAnswer::Cancel;
     return clickedButton() == Yes ? TAnswer::Yes : TAnswer::No;
-}
-
-void TExitQuestion::closeEvent(QCloseEvent *event)
-{
-    ClosedByFrame = true;
-    QMessageBox::closeEvent(event);
 }

@@ -12,23 +12,18 @@ public:
     enum class TAnswer
     {
         Yes,
-        No,
-        Cancel // the question's own window was closed
+        No
     };
 
     explicit TExitQuestion(QWidget *parent);
+    // Only "Да" leaves the game; "Нет", Escape and the question's own close box all keep it,
+    // so that a child who waves the question away does not lose the game.
     TAnswer Ask();
 
     QPushButton *YesButton() const { return Yes; }
     QPushButton *NoButton() const { return No; }
 
-protected:
-    // QMessageBox would report its close box as the escape button, "Нет"; closing the question
-    // is no answer, and is told apart here.
-    void closeEvent(QCloseEvent *event) override;
-
 private:
     QPushButton *Yes;
     QPushButton *No;
-    bool ClosedByFrame = false;
 };

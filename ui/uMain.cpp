@@ -8,6 +8,7 @@
 #include "random.h"
 #include "ui_uMain.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QEventLoop>
@@ -15,6 +16,31 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QWindow>
+
+#include <functional>
+
+namespace {
+// Sees events on their way to any receiver, and lets every one through.
+class TEventWatch : public QObject
+{
+public:
+    TEventWatch(QObject *parent, std::function<void(QObject *, QEvent *)> see)
+        : QObject(parent), See(std::move(see))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *receiver, QEvent *event) override
+    {
+        See(receiver, event);
+        return false;
+    }
+
+private:
+    std::function<void(QObject *, QEvent *)> See;
+};
+} // namespace
 
 TForm1::TForm1(QWidget *parent, std::chrono::milliseconds feedbackDuration)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), GameState(this), TileFonts(font()),
@@ -25,6 +51,12 @@ TForm1::TForm1(QWidget *parent, std::chrono::milliseconds feedbackDuration)
     setupFonts();
     setupStatusBar();
     setupControls();
+    // A drag whose release goes elsewhere must still end: every event of the program passes
+    // this watch first (a test of one flag while no tile is dragged).
+    qApp->installEventFilter(new TEventWatch(this, [this](QObject *receiver, QEvent *event) {
+        if (DragReleaseWasLost(receiver, event))
+            CancelDrag();
+    }));
 }
 
 TForm1::~TForm1() = default;
@@ -201,6 +233,27 @@ void TForm1::FormResize()
         }
 }
 
+void TForm1::hideEvent(QHideEvent *event)
+{
+    CancelDrag();
+    QWidget::hideEvent(event);
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        CancelDrag();
+    QWidget::changeEvent(event);
+}
+
+bool TForm1::event(QEvent *event)
+{
+    // A modal window (the exit question, the about window, a message) takes the pointer.
+    if (event->type() == QEvent::WindowBlocked)
+        CancelDrag();
+    return QWidget::event(event);
+}
+
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->Label2 && event->type() == QEvent::MouseButtonRelease) {
@@ -221,6 +274,8 @@ void TForm1::Label2Click()
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
+    // The question takes the pointer: the letter in the pupil's hand goes home first.
+    CancelDrag();
     bool CanClose = true;
     FormCloseQuery(CanClose);
     if (CanClose)
@@ -232,16 +287,7 @@ void TForm1::closeEvent(QCloseEvent *event)
 void TForm1::FormCloseQuery(bool &CanClose)
 {
     TExitQuestion question(this);
-    switch (question.Ask()) {
-    case TExitQuestion::TAnswer::Yes:
-        CanClose = true;
-        break;
-    case TExitQuestion::TAnswer::No:
-        CanClose = false;
-        break;
-    case TExitQuestion::TAnswer::Cancel:
-        break;
-    }
+    CanClose = question.Ask() == TExitQuestion::TAnswer::Yes;
 }
 
 // ---- Tiles -------------------------------------------------------------------------------
@@ -298,8 +344,10 @@ void TForm1::Image1MouseDown(TLetterTile *Sender, Qt::MouseButton, Qt::KeyboardM
     // A placed letter stays placed until the level is built anew.
     if (Geometry().GetLetterInAnswer(Sender->geometry()).Num >= 0)
         return;
-    // One drag at a time: a press on another tile meanwhile (a second finger) is ignored.
-    if (GameState.MPressed && Sender != Dragged)
+    // One drag at a time, and it keeps its way home: a second button on the dragged tile goes
+    // on with the same drag, and a press on another tile meanwhile (a second finger) is
+    // ignored.
+    if (GameState.MPressed)
         return;
     GameState.ImgOldX = Sender->x();
     GameState.ImgOldY = Sender->y();
@@ -335,6 +383,32 @@ void TForm1::Image1MouseUp(TLetterTile *Sender, Qt::MouseButton, Qt::KeyboardMod
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     // May free this tile: nothing touches it afterwards.
     GameState.ApplyResult();
+}
+
+void TForm1::CancelDrag()
+{
+    if (TLetterTile *tile = DraggedTile())
+        tile->move(GameState.ImgOldX, GameState.ImgOldY);
+    GameState.MPressed = false;
+    Dragged = nullptr;
+}
+
+bool TForm1::DragReleaseWasLost(const QObject *receiver, const QEvent *event) const
+{
+    const TLetterTile *tile = DraggedTile();
+    if (!tile)
+        return false;
+    const auto *mouse = static_cast<const QMouseEvent *>(event);
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+        // The last button came up for another widget (one that took the pointer).
+        return receiver != tile && receiver->isWidgetType() && mouse->buttons() == Qt::NoButton;
+    case QEvent::MouseButtonPress:
+        // A first button goes down again: the one that started the drag came up elsewhere.
+        return receiver == windowHandle() && mouse->buttons() == mouse->button();
+    default:
+        return false;
+    }
 }
 
 // ---- Feedback ----------------------------------------------------------------------------

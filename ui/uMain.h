@@ -54,6 +54,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -77,6 +80,12 @@ private:
     void ShowYes(const QString &Message) override;
     void ShowNo(const QString &Message) override;
     void ShowMessage(const QString &text) override;
+
+    // Ends a drag whose release can no longer come: the tile goes home, nothing is recorded.
+    void CancelDrag();
+    // Whether a pointer event anywhere in the program shows that the drag's release was lost
+    // elsewhere.
+    bool DragReleaseWasLost(const QObject *receiver, const QEvent *event) const;
 
     void ShowFeedback(const QString &text, TGraphicsColor color, TPictureBox *picture);
     void WaitForFeedback();

@@ -8,6 +8,7 @@
 #include "windowfixture.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -141,7 +142,9 @@ private slots:
     void aPlacedTileCannotBePickedUp_data();
     void aPlacedTileCannotBePickedUp();
     void movesAndReleasesWithoutADragDoNothing();
-    void aSecondPressRestartsTheDragWhereTheTileIs();
+    void aSecondPressGoesOnWithTheSameDrag();
+    void anInterruptedDragLeavesABoardThatPlaysOn_data();
+    void anInterruptedDragLeavesABoardThatPlaysOn();
     void aTileDraggedThroughAResizeGoesBackToItsNewHome();
     void theWordInOrderBringsPraiseAndTheNextLevel();
     void aWrongWordBringsTryAgainAndTheSameLevel();
@@ -276,21 +279,135 @@ void PlayTest::movesAndReleasesWithoutADragDoNothing()
     QVERIFY(!Form->Game().MPressed);
 }
 
-void PlayTest::aSecondPressRestartsTheDragWhereTheTileIs()
+void PlayTest::aSecondPressGoesOnWithTheSameDrag()
 {
     TLetterTile *tile = TileAt(*Form, 2);
-    const QPoint start = tile->pos() + QPoint(6, 6);
+    const QPoint home = tile->pos();
+    const QPoint start = home + QPoint(6, 6);
     QTest::mousePress(Window(*Form), Qt::LeftButton, {}, start);
     QTest::mouseMove(Window(*Form), start + QPoint(100, 200));
-    const QPoint whereTheSecondPressFoundIt = tile->pos();
     QTest::mousePress(Window(*Form), Qt::RightButton, Qt::NoModifier, start + QPoint(100, 200));
     QTest::mouseMove(Window(*Form), start + QPoint(150, 250));
+    QCOMPARE(tile->pos(), home + QPoint(150, 250));
+    // Let go away from the row: home, not where the second press found it.
     QTest::mouseRelease(Window(*Form), Qt::RightButton, {}, start + QPoint(150, 250));
-    QCOMPARE(tile->pos(), whereTheSecondPressFoundIt);
+    QCOMPARE(tile->pos(), home);
     // The left button still held moves nothing any more; its release changes nothing.
     QTest::mouseMove(Window(*Form), start + QPoint(10, 10));
     QTest::mouseRelease(Window(*Form), Qt::LeftButton, {}, start + QPoint(10, 10));
-    QCOMPARE(tile->pos(), whereTheSecondPressFoundIt);
+    QCOMPARE(tile->pos(), home);
+}
+
+void PlayTest::anInterruptedDragLeavesABoardThatPlaysOn_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("close request answered Нет") << "close";
+    QTest::newRow("minimised and restored") << "minimise";
+    QTest::newRow("hidden and shown") << "hide";
+    QTest::newRow("about window opened") << "modal";
+    QTest::newRow("press queued in a feedback, close request behind it") << "feedback";
+    QTest::newRow("second button, first let go outside the window") << "second button";
+    QTest::newRow("pointer taken by another window") << "grab";
+    QTest::newRow("release never sent, a press elsewhere") << "lost release";
+}
+
+void PlayTest::anInterruptedDragLeavesABoardThatPlaysOn()
+{
+    QFETCH(QString, how);
+    // Tile 0 lies in slot 1 beforehand; tile 8 (cell 1, 2) is the one in the pupil's hand.
+    DragCentreTo(*Form, TileAt(*Form, 0), SlotCentre(*Form, 1));
+    TLetterTile *held = TileAt(*Form, 8);
+    const QPoint grip = held->pos() + QPoint(5, 5);
+    // Over the answer row, over the filled slot 1: where an unrecorded letter would do harm.
+    const QPoint overRow =
+        SlotCentre(*Form, 1) - QPoint(held->width() / 2, held->height() / 2) + QPoint(5, 5);
+    auto pressAndLift = [&] {
+        QTest::mousePress(Window(*Form), Qt::LeftButton, {}, grip);
+        QTest::mouseMove(Window(*Form), overRow);
+        QVERIFY(Form->DraggedTile() == held);
+    };
+    TQuestionAnswerer answerer([](TExitQuestion *question) { question->NoButton()->click(); });
+
+    if (how == "close") {
+        pressAndLift();
+        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+            Window(*Form));
+        QCOMPARE(answerer.Asked, 1);
+    } else if (how == "minimise" || how == "hide") {
+        pressAndLift();
+        how == "minimise" ? Form->showMinimized() : Form->hide();
+        // The platform reports the change later; the pupil comes back after it.
+        QCoreApplication::processEvents();
+        Form->showNormal();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        QCoreApplication::processEvents();
+    } else if (how == "modal") {
+        QDialog about(Form.get());
+        Form->SetAboutForm(&about);
+        pressAndLift();
+        QTimer::singleShot(0, &about, &QDialog::accept);
+        about.exec();
+    } else if (how == "feedback") {
+        // A fresh layout with an empty row, whose word the pupil then completes.
+        BuildLevelWithWord(*Form, 1, QStringLiteral("ЗЕБРА"));
+        const QVector<int> word = RightTiles(*Form);
+        for (int slot = 0; slot + 1 < word.size(); ++slot)
+            DragCentreTo(*Form, TileAt(*Form, word[slot]), SlotCentre(*Form, slot));
+        // Cell (2, 0) is never in the answer row when the next level starts.
+        const QPoint cellMiddle(10 + 163 / 2, 170 + 250);
+        TFeedbackWatcher watcher(*Form);
+        watcher.OnFirstSight = [&] {
+            QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                Window(*Form), cellMiddle, Window(*Form)->mapToGlobal(cellMiddle), Qt::LeftButton,
+                Qt::LeftButton, QEvent::MouseButtonPress);
+            QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                Window(*Form));
+        };
+        DragCentreTo(*Form, TileAt(*Form, word.last()), SlotCentre(*Form, word.size() - 1));
+        QTRY_COMPARE(answerer.Asked, 1);
+        QCOMPARE(Form->Game().LevelNum, 2);
+    } else if (how == "second button") {
+        pressAndLift();
+        QTest::mouseMove(Window(*Form), QPoint(-60, 300));
+        QTest::mousePress(Window(*Form), Qt::RightButton, {}, QPoint(-60, 300));
+        QTest::mouseRelease(Window(*Form), Qt::LeftButton, {}, QPoint(-60, 300));
+        QTest::mouseRelease(Window(*Form), Qt::RightButton, {}, QPoint(-60, 300));
+    } else if (how == "grab") {
+        pressAndLift();
+        QWidget other;
+        other.resize(100, 100);
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        other.grabMouse();
+        QTest::mouseRelease(Window(*Form), Qt::LeftButton, {}, overRow);
+        other.releaseMouse();
+    } else if (how == "lost release") {
+        // The platform lost the release: the next press is a first button down again.
+        pressAndLift();
+        QTest::mousePress(Window(*Form), Qt::LeftButton, {}, QPoint(500, 600));
+        QTest::mouseRelease(Window(*Form), Qt::LeftButton, {}, QPoint(500, 600));
+    }
+    FlushDeletes();
+
+    // Every letter rests at home or in the slot that records it, inside the window.
+    QVERIFY(!Form->DraggedTile());
+    const TBoardGeometry g = Form->Geometry();
+    for (TLetterTile *tile : BoardTiles(*Form)) {
+        const int slot = Form->Game().Answer.indexOf(tile->Tag);
+        const TCoords cell = NumToCoords(tile->Tag);
+        QCOMPARE(tile->pos(), slot >= 0 ? g.SnapPos(slot, tile->width())
+                                        : g.HomePos(cell.r, cell.c, tile->size()));
+        QVERIFY(Form->rect().contains(tile->geometry()));
+    }
+    // The next press on any home letter lifts it.
+    for (TLetterTile *tile : BoardTiles(*Form)) {
+        if (Form->Game().AnswerHas(tile->Tag))
+            continue;
+        const QPoint at = tile->geometry().center();
+        QTest::mousePress(Window(*Form), Qt::LeftButton, {}, at);
+        QVERIFY2(Form->DraggedTile() == tile, qPrintable(tile->Letter()));
+        QTest::mouseRelease(Window(*Form), Qt::LeftButton, {}, at);
+    }
 }
 
 void PlayTest::aTileDraggedThroughAResizeGoesBackToItsNewHome()
@@ -435,8 +552,11 @@ void PlayTest::theExitQuestionDecides_data()
     QTest::newRow("Да clicked") << "yes" << true;
     QTest::newRow("Нет clicked") << "no" << false;
     QTest::newRow("Enter") << "enter" << true;
+    QTest::newRow("Alt+Д") << "alt+д" << true;
     QTest::newRow("Escape") << "escape" << false;
-    QTest::newRow("the question's own close box") << "closebox" << true;
+    QTest::newRow("Alt+Н") << "alt+н" << false;
+    // A child who waves the question away keeps the game.
+    QTest::newRow("the question's own close box") << "closebox" << false;
 }
 
 void PlayTest::theExitQuestionDecides()
@@ -453,6 +573,10 @@ void PlayTest::theExitQuestionDecides()
         noText = question->NoButton()->text();
         yesIsDefault = question->defaultButton() == question->YesButton();
         questionIcon = question->icon() == QMessageBox::Question;
+        // Keys, mnemonics above all, reach only the active window; the offscreen platform may
+        // hand activation back to the main window late, as no desktop would.
+        if (how != "yes" && how != "no")
+            QApplication::setActiveWindow(question);
         if (how == "yes")
             question->YesButton()->click();
         else if (how == "no")
@@ -461,6 +585,9 @@ void PlayTest::theExitQuestionDecides()
             QTest::keyClick(question, Qt::Key_Return);
         else if (how == "escape")
             QTest::keyClick(question, Qt::Key_Escape);
+        else if (how.startsWith("alt+"))
+            QTest::sendKeyEvent(QTest::Click, question, Qt::Key(how.back().toUpper().unicode()),
+                                QString(how.back()), Qt::AltModifier);
         else
             question->close();
     });

@@ -1,7 +1,9 @@
 // Guards the main window against any mouse input at all: thousands of random presses, moves and
 // releases with all three buttons, drags out of the window and back, drops on every part of the
-// answer row, resizes, close requests answered "Нет" and openings of the about window, with
-// the board's invariants checked after every event. The seed is printed so a failure replays:
+// answer row, resizes, openings of the about window, and drags cut short by a close request
+// answered "Нет", minimising, a modal window or another window taking the pointer, with the
+// board's invariants checked after every event and the next press tried now and then. The seed is
+// printed so a failure replays:
 //   TIMPARO_TORTURE_SEED=<seed> TIMPARO_TORTURE_EVENTS=<count> tst_torture
 // Does not judge whether the game is fun: only that nothing breaks.
 #include "chars.h"
@@ -78,15 +80,13 @@ private:
     QPoint RandomPoint();
     void GuidedDrop();
     void Resize(QSize size);
+    void Interrupt(int how);
+    void CheckTheNextPressLifts();
     void CheckInvariants();
 
     std::unique_ptr<TForm1> Form;
     std::mt19937 Pupil;
     Qt::MouseButtons Held;
-    // Where each tile outside the answer row rests when not dragged: its home, unless a second
-    // press restarted its last drag elsewhere.
-    QHash<TLetterTile *, QPoint> Rest;
-    QPoint ReturnPos; // where the dragged tile goes back to if it is not placed
     int Solved = 0, Wrong = 0, Levels = 0;
 };
 
@@ -96,33 +96,71 @@ void TortureTest::Mouse(QEvent::Type type, Qt::MouseButton button, QPoint pos)
         Held |= button;
     else if (type == QEvent::MouseButtonRelease)
         Held &= ~button;
-    const QPointer<TLetterTile> dragged = Form->DraggedTile();
     QWindow *window = Form->windowHandle();
     QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
         window, pos, window->mapToGlobal(pos), Held, button, type);
-    // A drag, or a second press that restarts it, takes the tile from where it lies; a drag
-    // that ends without a snap puts the tile back there. A tile over the answer row is not
-    // taken, so a second press there restarts nothing.
-    TLetterTile *now = Form->DraggedTile();
-    if (now && type == QEvent::MouseButtonPress &&
-        (now != dragged || Form->Geometry().GetLetterInAnswer(now->geometry()).Num < 0))
-        ReturnPos = now->pos();
-    if (dragged && dragged->parent() == Form.get() && dragged != now &&
-        !Form->Game().AnswerHas(dragged->Tag))
-        Rest[dragged] = ReturnPos;
 }
 
 void TortureTest::Resize(QSize size)
 {
-    if (size == Form->size())
-        return;
-    Form->resize(size);
-    // Every tile outside the row goes home, the dragged one too, which then returns there.
-    Rest.clear();
-    if (const TLetterTile *tile = Form->DraggedTile()) {
-        const TCoords cell = NumToCoords(tile->Tag);
-        ReturnPos = Form->Geometry().HomePos(cell.r, cell.c, tile->size());
+    if (size != Form->size())
+        Form->resize(size);
+}
+
+void TortureTest::Interrupt(int how)
+{
+    // What takes the pointer from the pupil in a classroom; whatever button is held is then let
+    // go somewhere the board does not see.
+    switch (how) {
+    case 0:
+        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+            Form->windowHandle());
+        QVERIFY2(Form->isVisible(), "the window closed though the answer was Нет");
+        break;
+    case 1:
+        Form->showMinimized();
+        QCoreApplication::processEvents();
+        Form->showNormal();
+        QCoreApplication::processEvents();
+        break;
+    case 2:
+        Form->findChild<TAboutForm *>()->exec();
+        break;
+    default: {
+        QWidget other;
+        other.show();
+        other.grabMouse();
+        for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+            if (Held & button)
+                Mouse(QEvent::MouseButtonRelease, button, RandomPoint());
+        other.releaseMouse();
+        break;
     }
+    }
+    Held = Qt::NoButton;
+}
+
+void TortureTest::CheckTheNextPressLifts()
+{
+    // Any letter at home answers the next press, however the last drag ended.
+    if (Held || !Form->isVisible())
+        return;
+    const TGame &game = Form->Game();
+    QList<TLetterTile *> home;
+    for (TLetterTile *tile : BoardTiles(*Form))
+        if (!game.AnswerHas(tile->Tag) && Form->rect().contains(tile->geometry().center()))
+            home << tile;
+    if (home.isEmpty())
+        return;
+    TLetterTile *tile = home[std::uniform_int_distribution<int>(0, int(home.size()) - 1)(Pupil)];
+    const QPoint at = tile->geometry().center();
+    // The topmost tile at that point takes the press: tiles may overlap in a narrow window.
+    auto *under = qobject_cast<TLetterTile *>(Form->childAt(at));
+    if (!under)
+        return;
+    Mouse(QEvent::MouseButtonPress, Qt::LeftButton, at);
+    QCOMPARE(Form->DraggedTile(), under);
+    Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, at);
 }
 
 QPoint TortureTest::RandomPoint()
@@ -210,8 +248,7 @@ void TortureTest::CheckInvariants()
         if (held.contains(tile->Tag) || tile == Form->DraggedTile())
             continue;
         const TCoords cell = NumToCoords(tile->Tag);
-        const QPoint expected = Rest.value(tile, g.HomePos(cell.r, cell.c, tile->size()));
-        QCOMPARE(tile->pos(), expected);
+        QCOMPARE(tile->pos(), g.HomePos(cell.r, cell.c, tile->size()));
         // Nothing rests over the answer row unless it was recorded there.
         QCOMPARE(g.GetLetterInAnswer(tile->geometry()).Num, -1);
     }
@@ -274,10 +311,9 @@ void TortureTest::randomInputBreaksNothing()
             what = QStringLiteral("resize %1x%2").arg(size.width()).arg(size.height());
             Resize(size);
         } else if (kind < 99) {
-            what = QStringLiteral("close request");
-            QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
-                Form->windowHandle());
-            QVERIFY2(Form->isVisible(), "the window closed though the answer was Нет");
+            const int how = in(0, 3);
+            what = QStringLiteral("interruption %1").arg(how);
+            Interrupt(how);
         } else {
             what = QStringLiteral("about");
             if (!Held) {
@@ -288,11 +324,12 @@ void TortureTest::randomInputBreaksNothing()
         }
         QCoreApplication::processEvents();
         if (!firstTile || firstTile->parent() != Form.get()) {
-            Rest.clear();
             ++Levels;
             Form->Game().LevelNum == before ? ++Wrong : ++Solved;
         }
         CheckInvariants();
+        if (n % 10 == 0 && !QTest::currentTestFailed())
+            CheckTheNextPressLifts();
         if (QTest::currentTestFailed())
             QFAIL(qPrintable(
                 QStringLiteral("after event %1 (%2), seed %3").arg(n).arg(what).arg(seed)));

@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# Guards drags cut short on a real desktop (Xvfb with a window manager and the real pointer): a
+# close request while a letter is held, answered with the question's own close box, which keeps
+# the game; minimising while a letter is held; a second button pressed and the first let go
+# outside the window. After each, the held letter is home again and can be dragged into the
+# answer row. Does not look at the feedback (the window tests do).
+# Usage: interrupted_e2e.sh TIMPARO_BINARY SCREENSHOT_DIR
+set -euo pipefail
+binary=$1
+shots=${2:-.}
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/xsession.sh"
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+# until_true SECONDS COMMAND...: polls the command until it holds, for a slow machine's sake.
+until_true() {
+    local tries=$(($1 * 20))
+    shift
+    for _ in $(seq "$tries"); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+start_x_session
+QT_QPA_PLATFORM=xcb "$binary" &
+APP_PID=$!
+win=$(visible_window "Тимпаро") || fail "no window with the caption Тимпаро"
+read -r ox oy < <(window_origin "$win")
+
+# Level 1 has a four-letter word: slot i spans x 371+64i..434+64i and y 70..134.
+slot_colours() { colours_in $((ox + 374 + 64 * $1)) $((oy + 73)) 58 58; }
+slot_filled() { grep -q -v -x -e '#FFFFFF' -e '#000000' <<<"$(slot_colours "$1")"; }
+# The middle of cell (r, c) at the laid-out width: cells are 163 wide from x 10, 100 high from 170.
+cell_x() { echo $((10 + 163 * $1 + 81)); }
+cell_y() { echo $((170 + 100 * $1 + 50)); }
+cell_has_letter() {
+    grep -q -v -x -e '#FFFFFF' -e '#000000' <<<"$(colours_in $((ox + 10 + 163 * $2 + 5)) \
+        $((oy + 170 + 100 * $1 + 5)) 150 90)"
+}
+
+# press_and_hold R C: takes the letter of cell (r, c) and carries it over the answer row.
+press_and_hold() {
+    local x y
+    x=$(cell_x "$2")
+    y=$(cell_y "$1")
+    xdotool mousemove --window "$win" "$x" "$y" mousedown 1
+    for step in 1 2 3 4; do
+        xdotool mousemove --window "$win" $((x + (499 - x) * step / 4)) $((y + (102 - y) * step / 4))
+        sleep 0.05
+    done
+}
+
+# drag_to_slot R C SLOT: drags the letter of cell (r, c) into the slot and checks it arrived.
+drag_to_slot() {
+    local x y tx=$((371 + 64 * $3 + 32))
+    x=$(cell_x "$2")
+    y=$(cell_y "$1")
+    xdotool mousemove --window "$win" "$x" "$y" mousedown 1
+    for step in 1 2 3 4 5 6; do
+        xdotool mousemove --window "$win" $((x + (tx - x) * step / 6)) $((y + (102 - y) * step / 6))
+        sleep 0.05
+    done
+    xdotool mouseup 1
+    until_true 10 slot_filled "$3" || fail "the letter of cell ($1, $2) did not come into slot $3"
+}
+
+# 1. A close request while a letter is held; the question's close box answers it.
+press_and_hold 1 2
+wmctrl -i -c "$win"
+question=$(visible_window "Вопрос") || fail "closing did not ask"
+wmctrl -i -c "$question"
+until_true 10 bash -c "! xdotool search --onlyvisible --name '^Вопрос\$' >/dev/null" ||
+    fail "the question's close box left the question up"
+xdotool mouseup 1
+kill -0 "$APP_PID" 2>/dev/null || fail "the question's close box ended the game"
+until_true 10 cell_has_letter 1 2 || fail "the letter held while closing did not go home"
+slot_filled 1 && fail "a letter was left over the answer row"
+drag_to_slot 1 2 0
+echo "a close request mid-drag, closed with the question's close box: the game goes on"
+
+# 2. Minimised while a letter is held, then restored.
+press_and_hold 1 3
+xdotool windowminimize --sync "$win"
+xdotool mouseup 1
+wmctrl -i -a "$win"
+until_true 10 bash -c "xdotool search --onlyvisible --name '^Тимпаро\$' >/dev/null" ||
+    fail "the window did not come back"
+sleep 0.3
+until_true 10 cell_has_letter 1 3 || fail "the letter held while minimising did not go home"
+drag_to_slot 1 3 1
+echo "minimised mid-drag and restored: the letter went home and plays on"
+
+# 3. A second button pressed while dragging, the first let go outside the window.
+x=$(cell_x 2)
+y=$(cell_y 2)
+xdotool mousemove --window "$win" "$x" "$y" mousedown 1
+for step in 1 2 3 4; do
+    xdotool mousemove --window "$win" $((x + (1100 - x) * step / 4)) $((y + (-40 - y) * step / 4))
+    sleep 0.05
+done
+xdotool mousedown 3
+xdotool mouseup 1
+xdotool mouseup 3
+until_true 10 cell_has_letter 2 2 || fail "the letter let go outside the window did not go home"
+drag_to_slot 2 2 2
+import -window root "$shots/e2e-interrupted.png"
+echo "a second button, the first let go outside: the letter went home and plays on"
+
+kill "$APP_PID"
+wait "$APP_PID" 2>/dev/null || true
+APP_PID=
+echo "3 passed, 0 failed"
