@@ -25,10 +25,7 @@ namespace {
 class TEventWatch : public QObject
 {
 public:
-    TEventWatch(QObject *parent, std::function<void(QObject *, QEvent *)> see)
-        : QObject(parent), See(std::move(see))
-    {
-    }
+    explicit TEventWatch(std::function<void(QObject *, QEvent *)> see) : See(std::move(see)) {}
 
 protected:
     bool eventFilter(QObject *receiver, QEvent *event) override
@@ -53,10 +50,11 @@ TForm1::TForm1(QWidget *parent, std::chrono::milliseconds feedbackDuration)
     setupControls();
     // A drag whose release goes elsewhere must still end: every event of the program passes
     // this watch first (a test of one flag while no tile is dragged).
-    qApp->installEventFilter(new TEventWatch(this, [this](QObject *receiver, QEvent *event) {
+    EventWatch = std::make_unique<TEventWatch>([this](QObject *receiver, QEvent *event) {
         if (DragReleaseWasLost(receiver, event))
             CancelDrag();
-    }));
+    });
+    qApp->installEventFilter(EventWatch.get());
 }
 
 TForm1::~TForm1() = default;
@@ -396,19 +394,15 @@ void TForm1::CancelDrag()
 bool TForm1::DragReleaseWasLost(const QObject *receiver, const QEvent *event) const
 {
     const TLetterTile *tile = DraggedTile();
-    if (!tile)
+    const QEvent::Type type = event->type();
+    if (!tile || (type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonPress))
         return false;
     const auto *mouse = static_cast<const QMouseEvent *>(event);
-    switch (event->type()) {
-    case QEvent::MouseButtonRelease:
+    if (type == QEvent::MouseButtonRelease)
         // The last button came up for another widget (one that took the pointer).
         return receiver != tile && receiver->isWidgetType() && mouse->buttons() == Qt::NoButton;
-    case QEvent::MouseButtonPress:
-        // A first button goes down again: the one that started the drag came up elsewhere.
-        return receiver == windowHandle() && mouse->buttons() == mouse->button();
-    default:
-        return false;
-    }
+    // A first button goes down again: the one that started the drag came up elsewhere.
+    return receiver == windowHandle() && mouse->buttons() == mouse->button();
 }
 
 // ---- Feedback ----------------------------------------------------------------------------

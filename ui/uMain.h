@@ -98,4 +98,7 @@ private:
     QPointer<TLetterTile> Dragged;
     QDialog *AboutForm = nullptr;
     std::chrono::milliseconds FeedbackTime;
+    // Watches the program's events for a drag's lost release; it goes before the window's
+    // children, whose destruction it would otherwise see.
+    std::unique_ptr<QObject> EventWatch;
 };
