@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Timparo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` in the build folder. Included at the end of the top-level
 # CMakeLists.txt, after every install rule.
 set(TIMPARO_PACKAGE_MAINTAINER "Timparo <timparo@example.org>" CACHE STRING

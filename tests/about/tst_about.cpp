@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Timparo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Guards the about window: the sayings rotation driven through its buttons, the two addresses,
 // the layout and its anchors, and how the controls behave. Does not look at the wording of the
 // sayings, nor at how the main window opens this one.

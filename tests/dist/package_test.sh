@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Timparo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Guards what a teacher's machine gets: the install rules put the program, its menu entry, its
 # store metadata and every icon size where the desktop looks for them, under any prefix; the
 # Debian package carries the same files with computed dependencies and the font; both
