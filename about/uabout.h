@@ -3,6 +3,8 @@
 // The about window: credits, two web addresses and the sayings to page through.
 #pragma once
 
+#include "credits.h"
+
 #include <QDialog>
 #include <QRect>
 #include <QVector>
@@ -21,7 +23,7 @@ class TAboutForm : public QDialog
     Q_OBJECT
 
 public:
-    explicit TAboutForm(QWidget *parent = nullptr);
+    explicit TAboutForm(QWidget *parent = nullptr, const TCredits &credits = BuildCredits());
     ~TAboutForm() override;
 
     // How often each saying has been drawn as a new one since start-up.
@@ -42,7 +44,7 @@ private:
         QRect Designed;
     };
 
-    void setupCredits();
+    void setupCredits(const TCredits &credits);
     void setupLook();
     void setupAnchors();
     void setupConnections();
