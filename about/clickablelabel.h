@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Timparo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A label that reports a click, as a button does: pressed and released over it.
 #pragma once
 

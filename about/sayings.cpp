@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Timparo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sayings.h"
 
 // Folk proverbs at the heart of most of them, with a word of explanation a pupil can follow.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Timparo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "uabout.h"
 
 #include "random.h"
@@ -27,10 +29,11 @@ void Follow(int &pos, int &length, int growth, bool nearAnchored, bool farAnchor
 }
 } // namespace
 
-TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TAboutForm>())
+TAboutForm::TAboutForm(QWidget *parent, const TCredits &credits)
+    : QDialog(parent), ui(std::make_unique<Ui::TAboutForm>())
 {
     ui->setupUi(this);
-    setupCredits();
+    setupCredits(credits);
     setupLook();
     setupAnchors();
     setupConnections();
@@ -42,13 +45,21 @@ TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent), ui(std::make_unique<U
 
 TAboutForm::~TAboutForm() = default;
 
-void TAboutForm::setupCredits()
+void TAboutForm::setupCredits(const TCredits &credits)
 {
     // The layout holds the words of the credit lines; the names and addresses come with the build.
-    ui->Label2->setText(ui->Label2->text() + QLatin1Char(' ') + QString::fromUtf8(TIMPARO_AUTHOR));
-    ui->Label7->setText(ui->Label7->text() + QLatin1Char(' ') + QString::fromUtf8(TIMPARO_ARTIST));
-    ui->Label3->setText(QString::fromUtf8(TIMPARO_URL1));
-    ui->Label6->setText(QString::fromUtf8(TIMPARO_URL2));
+    // A name that was not given leaves the credit with the project's developers as a whole, and
+    // an address that was not given is not shown, so that nothing on the window leads nowhere.
+    const auto nameOrTeam = [](const QString &name) {
+        return name.trimmed().isEmpty() ? QStringLiteral("разработчики Тимпаро") : name;
+    };
+    ui->Label2->setText(ui->Label2->text() + QLatin1Char(' ') + nameOrTeam(credits.Author));
+    ui->Label7->setText(ui->Label7->text() + QLatin1Char(' ') + nameOrTeam(credits.Artist));
+    for (const auto &[label, address] :
+         {std::pair{ui->Label3, credits.Url1}, {ui->Label6, credits.Url2}}) {
+        label->setText(address);
+        label->setVisible(!address.trimmed().isEmpty());
+    }
 
     // A label is never narrower than its text: a wider face or a longer name than the layout was
     // made with widens it from its left edge instead of cutting the text off.

@@ -1,5 +1,9 @@
+// SPDX-FileCopyrightText: 2026 Timparo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about window: credits, two web addresses and the sayings to page through.
 #pragma once
+
+#include "credits.h"
 
 #include <QDialog>
 #include <QRect>
@@ -19,7 +23,7 @@ class TAboutForm : public QDialog
     Q_OBJECT
 
 public:
-    explicit TAboutForm(QWidget *parent = nullptr);
+    explicit TAboutForm(QWidget *parent = nullptr, const TCredits &credits = BuildCredits());
     ~TAboutForm() override;
 
     // How often each saying has been drawn as a new one since start-up.
@@ -40,7 +44,7 @@ private:
         QRect Designed;
     };
 
-    void setupCredits();
+    void setupCredits(const TCredits &credits);
     void setupLook();
     void setupAnchors();
     void setupConnections();

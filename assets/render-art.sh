@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Timparo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders Timparo's pictures and icons from their SVG sources, at the exact sizes the
 # program expects. Needs rsvg-convert (librsvg2-bin) and ImageMagick's convert/identify.
 # Works from any current directory.

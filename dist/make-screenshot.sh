@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Timparo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the README's and the store's screenshot from the real program: a level in play with
 # three letters already in the answer row, the window's client area only. Runs on a private
 # X server, so it needs no display (the test packages: xvfb, openbox, xdotool, x11-utils,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Timparo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Words are counted in characters (code points), never in bytes or UTF-16 units.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Timparo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state and rules of a game: task sets, level construction, judging and progression.
 #pragma once
 

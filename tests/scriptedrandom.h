@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Timparo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A random source whose draws a test dictates, and which remembers every draw it was asked for.
 #pragma once
 

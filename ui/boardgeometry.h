@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Timparo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every position on the board, as integer functions of the window width, the word length and
 // the grid counts. Integer division truncates toward zero, as C++ does, also for negative
 // values on a narrow window.

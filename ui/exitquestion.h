@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Timparo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question asked before the game is closed: "Выйти из игры?" with "Да" and "Нет".
 #pragma once
 

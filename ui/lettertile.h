@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Timparo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One letter of the grid that the pupil drags: the bold letter in its colour, and nothing else
 // painted, so the board shows through around it and inside its counters.
 #pragma once

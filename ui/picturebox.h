@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Timparo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture shown proportionally from its box's top-left corner: shrunk to the largest size
 // that fits, never enlarged, never centred.
 #pragma once

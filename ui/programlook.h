@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Timparo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Makes the program's interface face the application's default. The face has Arial's metrics,

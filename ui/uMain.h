@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Timparo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the board, its letter tiles, dragging them into the answer row, the
 // feedback after a full row and the question before closing. It holds the game and shows it.
 #pragma once

@@ -1,6 +1,8 @@
-// Guards the about window: the sayings rotation driven through its buttons, the two addresses,
-// the layout and its anchors, and how the controls behave. Does not look at the wording of the
-// sayings, nor at how the main window opens this one.
+// SPDX-FileCopyrightText: 2026 Timparo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Guards the about window: the sayings rotation driven through its buttons, the credits and the
+// two addresses, given or not, the layout and its anchors, and how the controls behave. Does not
+// look at the wording of the sayings, nor at how the main window opens this one.
 #include "sayings.h"
 #include "scriptedrandom.h"
 #include "uabout.h"
@@ -60,6 +62,13 @@ void CloseWithOk(TAboutForm &form)
     Button(form, "BitBtn1")->click();
 }
 
+// Credits as a build may give them, with addresses that the tests catch instead of a browser.
+const TCredits Given{QStringLiteral("Иванов И. И."), QStringLiteral("Мария Петрова"),
+                     QStringLiteral("https://timparo.example.net"),
+                     QStringLiteral("https://help.timparo.example.net")};
+
+const char *const LinkLabels[] = {"Label3", "Label6"};
+
 // 34 counters with a 1 at each of the given sayings.
 QVector<int> CountedOnce(const QList<int> &sayings)
 {
@@ -111,6 +120,9 @@ private slots:
     void noSayingComesRoundAgainBeforeAllOthersHave_data();
     void noSayingComesRoundAgainBeforeAllOthersHave();
 
+    void creditsGoToTheProjectAndAddressesHideWhenNotGiven_data();
+    void creditsGoToTheProjectAndAddressesHideWhenNotGiven();
+    void theBuildsCreditsNameNoPlaceholderAndLinkSomewhere();
     void clickingAnAddressOpensExactlyItsText_data();
     void clickingAnAddressOpensExactlyItsText();
     void aPressThatLeavesTheAddressOpensNothing();
@@ -307,6 +319,92 @@ void AboutTest::noSayingComesRoundAgainBeforeAllOthersHave()
     QVERIFY(newDraws > 2 * 34); // long enough to have come round more than twice
 }
 
+void AboutTest::creditsGoToTheProjectAndAddressesHideWhenNotGiven_data()
+{
+    QTest::addColumn<QString>("author");
+    QTest::addColumn<QString>("artist");
+    QTest::addColumn<QString>("url1");
+    QTest::addColumn<QString>("url2");
+    QTest::addColumn<QString>("authorLine");
+    QTest::addColumn<QString>("artistLine");
+
+    const QString team = QStringLiteral("разработчики Тимпаро");
+    QTest::newRow("nothing given") << ""
+                                   << ""
+                                   << ""
+                                   << "" << team << team;
+    QTest::newRow("blanks only") << " "
+                                 << "\t"
+                                 << "  "
+                                 << " " << team << team;
+    QTest::newRow("everything given")
+        << Given.Author << Given.Artist << Given.Url1 << Given.Url2 << Given.Author << Given.Artist;
+    QTest::newRow("the author and the second address") << Given.Author << ""
+                                                       << "" << Given.Url2 << Given.Author << team;
+    QTest::newRow("the artist and the first address")
+        << "" << Given.Artist << Given.Url1 << "" << team << Given.Artist;
+}
+
+void AboutTest::creditsGoToTheProjectAndAddressesHideWhenNotGiven()
+{
+    QFETCH(QString, author);
+    QFETCH(QString, artist);
+    QFETCH(QString, url1);
+    QFETCH(QString, url2);
+    QFETCH(QString, authorLine);
+    QFETCH(QString, artistLine);
+    TScriptedRandom random;
+    TAboutForm form(nullptr, {author, artist, url1, url2});
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    QCOMPARE(Control<QLabel>(form, "Label2")->text(), QStringLiteral("Программа: ") + authorLine);
+    QCOMPARE(Control<QLabel>(form, "Label7")->text(), QStringLiteral("Графика: ") + artistLine);
+
+    // A given address is shown as given; one not given is not there to be clicked at all.
+    TUrlCatcher catcher({"http", "https"});
+    const QString urls[] = {url1, url2};
+    QStringList opened;
+    for (int i = 0; i < 2; ++i) {
+        QLabel *link = Control<QLabel>(form, QLatin1String(LinkLabels[i]));
+        const bool given = !urls[i].trimmed().isEmpty();
+        QCOMPARE(link->isVisible(), given);
+        if (given) {
+            QCOMPARE(link->text(), urls[i]);
+            opened.append(urls[i]);
+        }
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
+                          link->geometry().topLeft() + QPoint(5, 5));
+    }
+    QCOMPARE(catcher.Opened, opened);
+}
+
+void AboutTest::theBuildsCreditsNameNoPlaceholderAndLinkSomewhere()
+{
+    TScriptedRandom random;
+    TAboutForm form;
+    form.show();
+
+    for (QLabel *label : form.findChildren<QLabel *>()) {
+        for (const char *placeholder : {"Автор А.", "Имя Фамилия", "example.org", "example.com"})
+            QVERIFY2(!label->text().contains(QString::fromUtf8(placeholder)),
+                     qPrintable(label->text()));
+    }
+    for (const char *name : {"Label2", "Label7"}) {
+        const QString credit = Control<QLabel>(form, QLatin1String(name))->text();
+        QVERIFY2(!credit.section(u':', 1).trimmed().isEmpty(), qPrintable(credit));
+    }
+    // A link on show leads to a web address; an empty one would be no link at all.
+    for (const char *name : LinkLabels) {
+        QLabel *link = Control<QLabel>(form, QLatin1String(name));
+        if (!link->isVisible())
+            continue;
+        const QUrl url(link->text(), QUrl::StrictMode);
+        QVERIFY2(url.isValid() && url.scheme().startsWith(u"http") && !url.host().isEmpty(),
+                 qPrintable(link->text()));
+    }
+}
+
 void AboutTest::clickingAnAddressOpensExactlyItsText_data()
 {
     QTest::addColumn<QString>("name");
@@ -318,7 +416,7 @@ void AboutTest::clickingAnAddressOpensExactlyItsText()
 {
     QFETCH(QString, name);
     TScriptedRandom random;
-    TAboutForm form;
+    TAboutForm form(nullptr, Given);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QLabel *label = Control<QLabel>(form, name);
@@ -337,7 +435,7 @@ void AboutTest::clickingAnAddressOpensExactlyItsText()
 void AboutTest::aPressThatLeavesTheAddressOpensNothing()
 {
     TScriptedRandom random;
-    TAboutForm form;
+    TAboutForm form(nullptr, Given);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QLabel *label = Control<QLabel>(form, "Label3");
@@ -390,22 +488,17 @@ void AboutTest::labelsStandWhereLaidOutAndShowTheirWholeText_data()
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("text");
 
-    const auto credit = [](const char *prefix, const char *name) {
-        return QString::fromUtf8(prefix) + QString::fromUtf8(name);
-    };
     QTest::newRow("title") << "Label1" << QRect(190, 16, 158, 20)
                            << QStringLiteral("Тренажер \"Тимпаро\" v1.0");
     QTest::newRow("author") << "Label2" << QRect(180, 40, 179, 20)
-                            << credit("Программа: ", TIMPARO_AUTHOR);
-    QTest::newRow("first address")
-        << "Label3" << QRect(24, 104, 176, 20) << QString::fromUtf8(TIMPARO_URL1);
+                            << QStringLiteral("Программа: ") + Given.Author;
+    QTest::newRow("first address") << "Label3" << QRect(24, 104, 176, 20) << Given.Url1;
     QTest::newRow("sayings heading")
         << "Label4" << QRect(49, 130, 106, 20) << QStringLiteral("Мудрые мысли");
     QTest::newRow("year") << "Label5" << QRect(240, 80, 45, 20) << QStringLiteral("2021 г.");
     QTest::newRow("artist") << "Label7" << QRect(178, 60, 172, 20)
-                            << credit("Графика: ", TIMPARO_ARTIST);
-    QTest::newRow("second address")
-        << "Label6" << QRect(343, 104, 150, 20) << QString::fromUtf8(TIMPARO_URL2);
+                            << QStringLiteral("Графика: ") + Given.Artist;
+    QTest::newRow("second address") << "Label6" << QRect(343, 104, 150, 20) << Given.Url2;
 }
 
 void AboutTest::labelsStandWhereLaidOutAndShowTheirWholeText()
@@ -414,7 +507,7 @@ void AboutTest::labelsStandWhereLaidOutAndShowTheirWholeText()
     QFETCH(QRect, geometry);
     QFETCH(QString, text);
     TScriptedRandom random;
-    TAboutForm form;
+    TAboutForm form(nullptr, Given);
     form.show();
     QLabel *label = Control<QLabel>(form, name);
 
@@ -525,14 +618,14 @@ void AboutTest::theSayingCannotBeEditedAndWrapsInsideItsBox()
 void AboutTest::pagingButtonsAndAddressesCarryTheirLook()
 {
     TScriptedRandom random;
-    TAboutForm form;
+    TAboutForm form(nullptr, Given);
 
     QCOMPARE(Button(form, "PrevBtn")->text(), QStringLiteral("<"));
     QCOMPARE(Button(form, "NextBtn")->text(), QStringLiteral(">"));
     for (const char *name : {"PrevBtn", "NextBtn"})
         QCOMPARE(Button(form, name)->font().pixelSize(), 25);
 
-    for (const char *name : {"Label3", "Label6"}) {
+    for (const char *name : LinkLabels) {
         QLabel *link = Control<QLabel>(form, QLatin1String(name));
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(link->font().underline());

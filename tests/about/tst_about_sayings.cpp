@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Timparo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Guards the table of sayings: every entry filled, one line, of a length the window is made for,
 // none twice. Does not judge the wording.
 #include "sayings.h"

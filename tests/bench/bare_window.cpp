@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Timparo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The baselines for the start-up benchmark: a bare Qt Widgets window of the game's size, at the
 // same place, painting the same grid frame that the benchmark waits for, and nothing else; built
 // with BARE_WITH_TEXT it also shows one line of text, so that it pays for the font set-up that

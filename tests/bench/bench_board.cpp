@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Timparo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the main window on the offscreen platform: building a level with its eighteen
 // tiles, one drag move with the repaint it causes (and how much of the board that repaint
 // covers), and the CPU time that a ten-second feedback takes. Prints figures; asserts only

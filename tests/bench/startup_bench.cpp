@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Timparo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up benchmark on a real X server: starts a program, waits for its 999 x 742 window to be
 // mapped and for the grid frame's left edge (window pixel 10, 300) to be painted black, and
 // reports the time from exec to that first painted frame, the peak memory (VmHWM) once it is

@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Timparo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Guards what a teacher's machine gets: the install rules put the program, its menu entry, its
-# store metadata and every icon size where the desktop looks for them, under any prefix; the
-# Debian package carries the same files with computed dependencies and the font; both
-# validators pass with no warning; the entry names what is installed; and the unpacked
-# program starts on a private X server with its caption, icon and window class.
+# store metadata, every icon size, the manual page and the copyright file where the system
+# looks for them, under any prefix; the Debian package carries the same files with its
+# changelogs, computed dependencies and the font; lintian and both desktop validators pass with
+# no warning; the copyright file is DEP-5 and agrees with the licence headers of the source;
+# the manual page renders in both languages; the source passes the REUSE check; the entry names
+# what is installed; and the unpacked program starts on a private X server with its caption,
+# icon and window class.
 # Does not install into this system (dpkg -x only) and does not play a level (e2e does).
-# Usage: package_test.sh BUILD_DIR CMAKE CPACK
+# Usage: package_test.sh BUILD_DIR CMAKE CPACK SOURCE_DIR
 set -uo pipefail
 export LC_ALL=C.UTF-8
 build=$1
 cmake=$2
 cpack=$3
+source=$4
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../e2e/xsession.sh"
 
@@ -35,7 +41,7 @@ check() {
 
 # The files an install must give, relative to its prefix, and nothing more: a stray file
 # (a test program, a build leftover) would ship on every classroom machine.
-expected_files() {
+installed_files() {
     echo "bin/timparo"
     echo "share/applications/$app_id.desktop"
     echo "share/metainfo/$app_id.metainfo.xml"
@@ -43,13 +49,24 @@ expected_files() {
         echo "share/icons/hicolor/${size}x$size/apps/$app_id.png"
     done
     echo "share/icons/hicolor/scalable/apps/$app_id.svg"
+    echo "share/man/man6/timparo.6.gz"
+    echo "share/man/ru/man6/timparo.6.gz"
+    echo "share/doc/timparo/copyright"
+    echo "share/doc/timparo/changelog.gz"
 }
 
-# files_are ROOT PREFIX: the tree holds exactly the expected files, all under the prefix.
+# The package carries, besides, what only a Debian system reads.
+packaged_files() {
+    installed_files
+    echo "share/doc/timparo/changelog.Debian.gz"
+    echo "share/lintian/overrides/timparo"
+}
+
+# files_are ROOT PREFIX LIST: the tree holds exactly the files LIST names, all under the prefix.
 files_are() {
     local got
     got=$(cd "$1" && find . -type f -o -type l | sed 's|^\./||' | sort)
-    diff <(expected_files | sed "s|^|$2/|" | sort) <(echo "$got")
+    diff <("$3" | sed "s|^|$2/|" | sort) <(echo "$got")
 }
 
 # icons_fit ROOT PREFIX: each PNG in the theme is as large as its folder says, with alpha.
@@ -74,7 +91,8 @@ runs_as_program() {
 echo "== cmake --install into a staged prefix"
 staged=$work/staged
 if DESTDIR=$staged "$cmake" --install "$build" --prefix /opt/timparo >"$work/install.log" 2>&1; then
-    check "the files land under the chosen prefix and nowhere else" files_are "$staged" opt/timparo
+    check "the files land under the chosen prefix and nowhere else" \
+        files_are "$staged" opt/timparo installed_files
     check "every icon size is its size, with transparency" icons_fit "$staged" opt/timparo
     check "the program is installed as an executable" runs_as_program "$staged" opt/timparo
 else
@@ -98,8 +116,8 @@ deb=${debs[0]}
 root=$work/root
 dpkg -x "$deb" "$root"
 
-check "the package holds exactly the program, its entry, its metadata and its icons" \
-    files_are "$root" usr
+check "the package holds exactly the program, its entry, metadata, icons, manual and papers" \
+    files_are "$root" usr packaged_files
 check "every packaged icon size is its size, with transparency" icons_fit "$root" usr
 check "the packaged program is an executable" runs_as_program "$root" usr
 
@@ -148,6 +166,50 @@ check "the entry stands under Education and Games for children" \
 release=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n1 | cut -d'"' -f2)
 check "the metadata's newest release is the package's version" \
     test "$release" = "$(field Version | sed 's/-[^-]*$//')"
+
+echo "== the package as a distribution sees it"
+# Lintian's errors and warnings fail; its notes are shown for whoever reads the log. A tag
+# that does not apply is overridden, with the reason, in dist/timparo.lintian-overrides.
+lintian_clean() {
+    local out
+    out=$(lintian --allow-root --info --tag-display-limit 0 "$deb" 2>&1)
+    [[ -n "$out" ]] && echo "$out" | sed 's/^/  /'
+    ! grep -q '^[EW]: ' <<<"$out"
+}
+check "lintian finds no error and no warning in the package" lintian_clean
+
+doc=$root/usr/share/doc/timparo
+check "the copyright file is DEP-5 and gives every licence in LICENSES/ in full or by pointer" \
+    /usr/bin/python3 "$here/copyright_check.py" licences "$doc/copyright" "$source"
+check "the copyright file gives every source file the licence and holder its header gives" \
+    /usr/bin/python3 "$here/copyright_check.py" files "$doc/copyright" "$source"
+check "the Debian changelog's newest entry is the package's version" \
+    eval '[[ $(zcat "$doc/changelog.Debian.gz" | head -n1) == "timparo ($(field Version)) "* ]]'
+check "the upstream changelog's newest entry is the release in the metadata" \
+    eval '[[ $(zcat "$doc/changelog.gz" | head -n1) == "Timparo $release "* ]]'
+
+# renders_cleanly FILE WORD: man renders the page with no warning, and its whatis line (the
+# one apropos and the desktop's help find) is timparo's.
+renders_cleanly() {
+    local warnings whatis
+    warnings=$(MANWIDTH=80 man --warnings -E UTF-8 -l "$1" 2>&1 >/dev/null)
+    [[ -z "$warnings" ]] || { echo "$warnings" | sed 's/^/  /'; return 1; }
+    whatis=$(lexgrog "$1")
+    [[ $whatis == *'"timparo - '* ]] || { echo "  whatis: $whatis"; return 1; }
+    MANWIDTH=80 man -E UTF-8 -l "$1" 2>/dev/null | grep -q "$2"
+}
+man6=$root/usr/share/man
+check "the English manual page renders with no warning" \
+    renders_cleanly "$man6/man6/timparo.6.gz" "HOW TO PLAY"
+check "the Russian manual page renders with no warning" \
+    renders_cleanly "$man6/ru/man6/timparo.6.gz" "КАК ИГРАТЬ"
+
+# reuse works from the source root and asks git which files are the project's.
+reuse_lint() {
+    local out
+    out=$(cd "$source" && reuse lint 2>&1) || { echo "$out" | sed 's/^/  /'; return 1; }
+}
+check "every source file carries its licence and copyright (reuse lint)" reuse_lint
 
 echo "== the unpacked program on a private X server"
 start_x_session

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Timparo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Guards drags cut short on a real desktop (Xvfb with a window manager and the real pointer): a
 # close request while a letter is held, answered with the question's own close box, which keeps
 # the game; minimising while a letter is held; a second button pressed and the first let go

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Timparo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Guards the start without a desktop: one line that says what to do, and status 1, instead of
 # Qt's abort and its advice to reinstall. Usage: no_display.sh TIMPARO_BINARY
 set -uo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Timparo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Guards the real program on a real X server with the real pointer: the window comes up with
 # its caption, a tile dragged into the answer row snaps into its slot, a close request asks
 # first and "Да" ends the program with status 0. Does not solve a level (the window tests do).

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Timparo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the end-to-end tests: a private X server with a window manager, torn down on exit.
 # Sets DISPLAY; provides pixel and window helpers.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Timparo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Guards level construction: the draws and their order, where each letter lands, the colours,
 // the title, the freeing and making of tiles, and level numbers outside 1..9. Does not look at
 // judging the answer row.

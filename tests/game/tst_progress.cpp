@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Timparo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Guards judging the answer row and moving the game on: the three results, the feedback asked
 // for and its order against the rebuilding, the end of a game, and a thousand whole games
 // played in data with the invariants of the game state checked after every drop.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Timparo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Guards the fixed tables, the character-counting helpers and the random source. Does not
 // look at how a game uses them.
 #include "chars.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Timparo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Guards the drawing of a game's nine tasks: lengths, exclusions, the second-game rules, the
 // order of draws and the failure message. Does not look at level construction.
 #include "game.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Timparo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Guards the board's numbers: grid and cell widths, the answer row and its slots, home and snap
 // positions and the slot under a tile, with the truncating division on narrow windows. Does
 // not look at painting.

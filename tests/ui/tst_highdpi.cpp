@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Timparo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Guards the window on a screen of two device pixels per logical pixel: it keeps its logical
 // numbers and is drawn at full resolution, lines in place, letters unsmoothed, the title and the
 // pictures sharp; a tile follows a pointer or a finger. Does not guard ratio 1 on its own.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Timparo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Guards the main window as it shows a level: start-up, the title and status text, the painted
 // answer row and grid at exact pixels, the eighteen tiles and their look, and the re-layout on
 // resize. Does not drag tiles or show feedback.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Timparo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Guards playing with the mouse: picking up, dragging and dropping tiles in every state of a
 // drag, the praise and try-again feedback with its picture and its ten seconds in which input
 // waits, and the question before closing. Does not look at painting.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Timparo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Guards the main window against any mouse input at all: thousands of random presses, moves and
 // releases with all three buttons, drags out of the window and back, drops on every part of the
 // answer row, resizes, openings of the about window, and drags cut short by a close request

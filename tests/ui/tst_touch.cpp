@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Timparo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Guards playing by touch, as on a touch panel or an interactive whiteboard: a finger drags a
 // tile as the left button does, a second finger moves nothing, and "?", the about window and
 // the exit question answer taps. Does not look at painting, nor at mouse play.
