@@ -1,3 +1,4 @@
+#include "desktopspeaker.h"
 #include "programlook.h"
 #include "uMain.h"
 #include "uabout.h"
@@ -12,11 +13,14 @@ int main(int argc, char *argv[])
     UseProgramFont();
     QApplication::setWindowIcon(ProgramIcon());
 
+    // Outlives the window that speaks through it.
+    TDesktopSpeaker Speaker;
     TForm1 Form1;
     // Made hidden, before the main window's first show: making it seeds the random source, so
     // every draw of a game comes after the seeding.
     TAboutForm AboutForm(&Form1);
     Form1.SetAboutForm(&AboutForm);
+    Form1.SetSpeaker(&Speaker);
 
     Form1.show();
     return app.exec();

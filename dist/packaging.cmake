@@ -25,5 +25,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # tool can find it; without it every title would be set in a wider face and run off the window.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+# Reading the task aloud needs Qt's speech-dispatcher plugin, the service and a synthesizer with
+# a Russian voice. The game plays on without them, so a machine without sound can install it
+# alone.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng")
 
 include(CPack)
