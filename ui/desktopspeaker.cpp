@@ -6,11 +6,15 @@
 #include "russianvoice.h"
 
 #include <QDataStream>
+#include <QDeadlineTimer>
 #include <QIODevice>
 #include <QTextToSpeech>
+#include <QThread>
 
 namespace {
 const QString EngineName = QStringLiteral("speechd");
+// How long the program, once closed, waits for the speech thread to end.
+constexpr int ExitWaitMs = 2000;
 
 // Qt keeps the synthesizer of a voice (speech-dispatcher's output module) in the voice's own
 // data, which only its stream form shows. Empty when the form is not the one expected.
@@ -34,10 +38,29 @@ QString ModuleOf(const QVoice &voice)
 // The engine with its Russian voice: made, used and deleted on the speech thread.
 class TSpeechEngine : public QObject
 {
+    Q_OBJECT
+
 public:
-    // Connects to the service and chooses the voice; false when there is no service or no
-    // Russian voice, and then nothing is asked of the service again.
-    bool Connect()
+    // Connects to the service and chooses the voice. Without a service or a Russian voice
+    // nothing is asked of the service again.
+    void Connect() { emit Connected(ConnectAndChoose()); }
+
+    void Say(const QString &text)
+    {
+        if (!Engine)
+            return;
+        // A new tap restarts the sentence rather than queueing another.
+        if (Spoken)
+            Engine->stop();
+        Engine->say(text);
+        Spoken = true;
+    }
+
+signals:
+    void Connected(bool available);
+
+private:
+    bool ConnectAndChoose()
     {
         // Asking for a missing plugin by name would print a warning.
         if (!QTextToSpeech::availableEngines().contains(EngineName))
@@ -64,31 +87,22 @@ public:
         return true;
     }
 
-    void Say(const QString &text)
-    {
-        if (!Engine)
-            return;
-        // A new tap restarts the sentence rather than queueing another.
-        if (Spoken)
-            Engine->stop();
-        Engine->say(text);
-        Spoken = true;
-    }
-
-private:
     QTextToSpeech *Engine = nullptr;
     bool Spoken = false;
 };
 
-TDesktopSpeaker::TDesktopSpeaker(QObject *parent) : TSpeaker(parent)
+TDesktopSpeaker::TDesktopSpeaker(QObject *parent) : TSpeaker(parent), Thread(new QThread)
 {
-    Thread.setObjectName(QStringLiteral("speech"));
+    Thread->setObjectName(QStringLiteral("speech"));
 }
 
 TDesktopSpeaker::~TDesktopSpeaker()
 {
-    Thread.quit();
-    Thread.wait();
+    Thread->quit();
+    // A service that stopped answering holds the thread in a call that never returns; the
+    // program then ends without it instead of hanging, and leaves the thread to the system.
+    if (Thread->wait(QDeadlineTimer(ExitWaitMs)))
+        delete Thread;
 }
 
 void TDesktopSpeaker::Start()
@@ -96,17 +110,11 @@ void TDesktopSpeaker::Start()
     if (Engine)
         return;
     Engine = new TSpeechEngine;
-    Engine->moveToThread(&Thread);
-    connect(&Thread, &QThread::finished, Engine, &QObject::deleteLater);
-    Thread.start();
-    QMetaObject::invokeMethod(
-        Engine,
-        [this, engine = Engine] {
-            const bool available = engine->Connect();
-            QMetaObject::invokeMethod(
-                this, [this, available] { SetAvailable(available); }, Qt::QueuedConnection);
-        },
-        Qt::QueuedConnection);
+    Engine->moveToThread(Thread);
+    connect(Thread, &QThread::finished, Engine, &QObject::deleteLater);
+    connect(Engine, &TSpeechEngine::Connected, this, &TDesktopSpeaker::SetAvailable);
+    Thread->start();
+    QMetaObject::invokeMethod(Engine, &TSpeechEngine::Connect, Qt::QueuedConnection);
 }
 
 void TDesktopSpeaker::Say(const QString &text)
@@ -124,3 +132,5 @@ void TDesktopSpeaker::SetAvailable(bool available)
     IsAvailable = available;
     emit AvailableChanged(available);
 }
+
+#include "desktopspeaker.moc"

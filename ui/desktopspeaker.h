@@ -4,13 +4,12 @@
 // The desktop's speech service, speech-dispatcher, through Qt TextToSpeech, with a Russian
 // voice. Everything that talks to the service runs on a thread of its own: connecting may start
 // the service and lists every voice of every synthesizer, which takes from milliseconds to
-// seconds, and the window must never wait for it.
+// seconds, and a service in trouble may never answer at all; the window must never wait for it.
 #pragma once
 
 #include "speaker.h"
 
-#include <QThread>
-
+class QThread;
 class TSpeechEngine;
 
 class TDesktopSpeaker final : public TSpeaker
@@ -19,7 +18,7 @@ class TDesktopSpeaker final : public TSpeaker
 
 public:
     explicit TDesktopSpeaker(QObject *parent = nullptr);
-    // Waits for a connection under way to finish.
+    // Waits a little for the speech thread to end.
     ~TDesktopSpeaker() override;
 
     bool Available() const override { return IsAvailable; }
@@ -29,7 +28,7 @@ public:
 private:
     void SetAvailable(bool available);
 
-    QThread Thread;
+    QThread *Thread;
     TSpeechEngine *Engine = nullptr; // lives on Thread, which deletes it as it ends
     bool IsAvailable = false;
 };

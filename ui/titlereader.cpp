@@ -7,6 +7,14 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include <chrono>
+
+namespace {
+// The first frame is handed to the display server and put on the screen after the window has
+// painted it; the speech service's work waits until then rather than compete with it.
+constexpr std::chrono::milliseconds FirstFrameSettles{500};
+} // namespace
+
 TTitleReader::TTitleReader(QLabel *title, TSpeaker *speaker)
     : QObject(title), Title(title), Speaker(speaker)
 {
@@ -37,8 +45,7 @@ void TTitleReader::StartSpeakerSoon()
     if (Started || !Speaker)
         return;
     Started = true;
-    // Once the frame being painted is on the screen.
-    QTimer::singleShot(0, Speaker.data(), &TSpeaker::Start);
+    QTimer::singleShot(FirstFrameSettles, Speaker.data(), &TSpeaker::Start);
 }
 
 bool TTitleReader::eventFilter(QObject *watched, QEvent *event)

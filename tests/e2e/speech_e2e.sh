@@ -5,10 +5,14 @@
 # Guards the task read aloud by the real program through a real speech-dispatcher, started
 # here with two synthesizers of its own that write what they are asked to say to a file: one
 # named like Debian's eSpeak NG, the service's default, and one named like RHVoice, each with an
-# English and a Russian voice, English being the service's default language. Nothing is said at
-# start-up; a click on the title says the task in Russian with the RHVoice-like voice; a second
-# click cuts the first sentence off; closing still works. Then, with no speech service, the same
-# click changes nothing, nothing is printed, and a tile can still be dragged.
+# English and a Russian voice, English being the service's default language.
+# 1. Nothing is said at start-up; a click on the title says the task in Russian with the
+#    RHVoice-like voice; a second click cuts the first sentence off; nothing is printed; closing
+#    ends the program at once.
+# 2. With the service frozen (it takes connections and never answers), a click on the title
+#    changes nothing and closing still ends the program within seconds.
+# 3. With no speech service installed, a click on the title changes nothing, nothing is printed,
+#    nothing is started on demand, and a tile can still be dragged.
 # Usage: speech_e2e.sh TIMPARO_BINARY SCREENSHOT_DIR
 set -euo pipefail
 binary=$1
@@ -23,7 +27,10 @@ said=$work/said.txt
 SD_PID=
 cleanup() {
     stop_x_session
-    [[ -n "$SD_PID" ]] && kill "$SD_PID" 2>/dev/null || true
+    if [[ -n "$SD_PID" ]]; then
+        kill -CONT "$SD_PID" 2>/dev/null || true
+        kill "$SD_PID" 2>/dev/null || true
+    fi
     wait 2>/dev/null || true
     rm -rf "$work"
 }
@@ -41,8 +48,7 @@ until_true() {
 
 # The service's configuration: a synthesizer writes one line per sentence, "module|language|
 # voice|text", and then takes a second, as if speaking it.
-mkdir -p "$work/speechd/modules" "$work/log" "$work/run" "$work/norun" "$work/config/speech-dispatcher"
-chmod 700 "$work/run" "$work/norun"
+mkdir -p "$work/speechd/modules" "$work/log"
 cat >"$work/speechd/speechd.conf" <<EOF
 AudioOutputMethod "alsa"
 AudioALSADevice "null"
@@ -62,8 +68,6 @@ EOF
 }
 module_conf espeak-ng English Russian >"$work/speechd/modules/espeak-ng.conf"
 module_conf rhvoice slt Anna >"$work/speechd/modules/rhvoice.conf"
-# Where a program would start the service on demand, it is told not to.
-echo "DisableAutoSpawn" >"$work/config/speech-dispatcher/speechd.conf"
 
 start_x_session
 trap cleanup EXIT
@@ -75,19 +79,50 @@ SD_PID=$!
 until_true 20 test -S "$socket" || { cat "$work/speechd.out"; fail "speech-dispatcher did not start"; }
 echo "speech-dispatcher $SD_PID listens on its own socket"
 
-# start_game RUNTIME_DIR SPEECHD_ADDRESS: the program, its errors kept apart.
+# start_game SPEECHD_ADDRESS: the program on a runtime folder of its own, its errors kept apart.
+# Where the service is missing, the program would start it on demand with SPEECHD_CMD.
 start_game() {
-    XDG_RUNTIME_DIR=$1 XDG_CONFIG_HOME=$work/config SPEECHD_ADDRESS=$2 QT_QPA_PLATFORM=xcb \
-        "$binary" 2>"$work/app.err" &
+    local run
+    run=$(mktemp -d -p "$work")
+    chmod 700 "$run"
+    XDG_RUNTIME_DIR=$run SPEECHD_ADDRESS=$1 SPEECHD_CMD=$work/no-speech-dispatcher \
+        QT_QPA_PLATFORM=xcb "$binary" 2>"$work/app.err" &
     APP_PID=$!
     win=$(visible_window "Тимпаро") || fail "no window with the caption Тимпаро"
     read -r ox oy < <(window_origin "$win")
 }
 click_title() { xdotool mousemove --window "$win" 60 29 click 1; }
-lines() { [[ -f "$said" ]] && wc -l <"$said" || echo 0; }
+lines() { if [[ -f "$said" ]]; then wc -l <"$said"; else echo 0; fi; }
 has_lines() { [[ $(lines) -ge $1 ]]; }
+printed_nothing() {
+    [[ ! -s "$work/app.err" ]] || fail "the program printed: $(cat "$work/app.err")"
+}
+window_pixels() { import -window "$win" -depth 8 rgb:- | md5sum; }
+title_is_inert() {
+    local before
+    : >"$said"
+    before=$(window_pixels)
+    click_title
+    sleep 0.5
+    [[ "$(window_pixels)" == "$before" ]] || fail "the click on the title changed the window"
+    [[ $(lines) -eq 0 ]] || fail "something was said: $(cat "$said")"
+}
+# close_game SECONDS: a close request answered "Да" ends the program with status 0 in time.
+close_game() {
+    local question status=0
+    wmctrl -i -c "$win"
+    question=$(visible_window "Вопрос") || fail "closing did not ask"
+    xdotool windowactivate --sync "$question" key Return
+    SECONDS=0
+    until_true 20 eval '! kill -0 "$APP_PID" 2>/dev/null' || fail "the program did not end"
+    wait "$APP_PID" || status=$?
+    APP_PID=
+    [[ $status -eq 0 ]] || fail "the program ended with status $status"
+    [[ $SECONDS -le $1 ]] || fail "the program took $SECONDS s to end"
+}
 
-start_game "$work/run" "unix_socket:$socket"
+echo "== with speech-dispatcher"
+start_game "unix_socket:$socket"
 sleep 1.5
 [[ $(lines) -eq 0 ]] || fail "something was said at start-up: $(cat "$said")"
 echo "nothing is said at start-up"
@@ -125,35 +160,28 @@ cat "$said"
 [[ "$(cut -d'|' -f4 "$said" | awk '{print $1}' | tr '\n' ' ')" == "Первый Первый Собери " ]] ||
     fail "the second click did not cut the first sentence off"
 echo "a second click cut the first sentence off and said it anew"
+printed_nothing
+close_game 1
+echo "nothing was printed; closing ended the program at once with status 0"
 
-[[ ! -s "$work/app.err" ]] || fail "the program printed: $(cat "$work/app.err")"
-
-# Closing, with the service still connected, ends the program at once.
-wmctrl -i -c "$win"
-question=$(visible_window "Вопрос") || fail "closing did not ask"
-xdotool windowactivate --sync "$question" key Return
-until_true 10 eval '! kill -0 "$APP_PID" 2>/dev/null' || fail "the program did not end"
-status=0
-wait "$APP_PID" || status=$?
-APP_PID=
-[[ $status -eq 0 ]] || fail "the program ended with status $status"
-echo "the program closed with status 0"
-
+echo "== with speech-dispatcher frozen"
+kill -STOP "$SD_PID"
+start_game "unix_socket:$socket"
+sleep 2
+title_is_inert
+close_game 5
+printed_nothing
+echo "a click on the title changes nothing; closing ended the program in $SECONDS s"
+kill -CONT "$SD_PID"
 kill "$SD_PID"
 wait "$SD_PID" 2>/dev/null || true
 SD_PID=
 
 echo "== without a speech service"
-: >"$said"
-start_game "$work/norun" "unix_socket:$work/no-such.sock"
+start_game "unix_socket:$work/no-such.sock"
 # Time for the background connection to fail.
-sleep 4
-window_pixels() { import -window "$win" -depth 8 rgb:- | md5sum; }
-before=$(window_pixels)
-click_title
-sleep 0.5
-[[ "$(window_pixels)" == "$before" ]] || fail "the click on the title changed the window"
-[[ $(lines) -eq 0 ]] || fail "something was said"
+sleep 3
+title_is_inert
 echo "a click on the title changes nothing"
 
 slot0_colours() { colours_in $((ox + 374)) $((oy + 73)) 58 58; }
@@ -167,13 +195,9 @@ xdotool mouseup 1
 until_true 10 slot0_filled || fail "no letter came into slot 0"
 import -window root "$shots/e2e-speech-none.png"
 echo "a tile is still dragged into the answer row"
-
 kill -0 "$APP_PID" || fail "the program ended"
-[[ ! -s "$work/app.err" ]] || fail "the program printed: $(cat "$work/app.err")"
-echo "nothing was printed"
-spawned=$work/norun/speech-dispatcher/pid/speech-dispatcher.pid
-if [[ -s "$spawned" ]] && kill -0 "$(cat "$spawned")" 2>/dev/null; then
-    kill "$(cat "$spawned")"
-    fail "a speech service was started on demand"
-fi
-echo "2 passed, 0 failed"
+printed_nothing
+[[ -z "$(find "$work" -name 'speech-dispatcher.pid')" ]] || fail "a speech service was started"
+close_game 3
+echo "nothing was printed or started; closing ended the program"
+echo "3 passed, 0 failed"

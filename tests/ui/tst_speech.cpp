@@ -233,7 +233,6 @@ void SpeechTest::nothingIsSaidOnItsOwn()
     Form->resize(800, 742);
     QTest::qWait(50);
     QCOMPARE(Speaker->Said, QStringList());
-    QCOMPARE(Speaker->Starts, 1);
 }
 
 void SpeechTest::aTapDuringFeedbackIsHandledAfterIt()
