@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Timparo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "desktopspeaker.h"
 #include "programlook.h"
 #include "uMain.h"
 #include "uabout.h"
@@ -41,11 +42,14 @@ int main(int argc, char *argv[])
     UseProgramFont();
     QApplication::setWindowIcon(ProgramIcon());
 
+    // Outlives the window that speaks through it.
+    TDesktopSpeaker Speaker;
     TForm1 Form1;
     // Made hidden, before the main window's first show: making it seeds the random source, so
     // every draw of a game comes after the seeding.
     TAboutForm AboutForm(&Form1);
     Form1.SetAboutForm(&AboutForm);
+    Form1.SetSpeaker(&Speaker);
 
     Form1.show();
     return app.exec();

@@ -83,4 +83,10 @@ set(CPACK_INSTALL_CMAKE_PROJECTS
     "${CMAKE_BINARY_DIR};${PROJECT_NAME};ALL;/"
     "${CMAKE_BINARY_DIR};${PROJECT_NAME};debian;/")
 
+# Reading the task aloud needs Qt's speech-dispatcher plugin, the service and a synthesizer with
+# a Russian voice. The game plays on without them, so a machine without sound can install it
+# alone.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng")
+
 include(CPack)

@@ -8,6 +8,8 @@
 #include "lettertile.h"
 #include "picturebox.h"
 #include "random.h"
+#include "spokentask.h"
+#include "titlereader.h"
 #include "ui_uMain.h"
 
 #include <QApplication>
@@ -270,6 +272,19 @@ void TForm1::Label2Click()
 {
     if (AboutForm)
         AboutForm->exec();
+}
+
+void TForm1::SetSpeaker(TSpeaker *speaker)
+{
+    TitleReader = new TTitleReader(ui->Label1, speaker);
+    connect(TitleReader, &TTitleReader::Tapped, this, &TForm1::ReadTaskAloud);
+}
+
+void TForm1::ReadTaskAloud()
+{
+    const TTask *task = GameState.CurrentTask();
+    if (TitleReader && task)
+        TitleReader->Read(SpokenTask(GameState.LevelNum, task->Color.ColorName));
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

@@ -16,6 +16,8 @@
 
 class QDialog;
 class TPictureBox;
+class TSpeaker;
+class TTitleReader;
 
 namespace Ui {
 class TForm1;
@@ -35,6 +37,8 @@ public:
 
     // The window that "?" opens.
     void SetAboutForm(QDialog *aboutForm) { AboutForm = aboutForm; }
+    // What reads the task aloud when the title is tapped; without one the title is text alone.
+    void SetSpeaker(TSpeaker *speaker);
 
     TGame &Game() { return GameState; }
     const TGame &Game() const { return GameState; }
@@ -45,6 +49,8 @@ public:
     TBoardGeometry Geometry() const;
 
 public slots:
+    // Reads the task on screen aloud, when speech is available.
+    void ReadTaskAloud();
     void Image1MouseDown(TLetterTile *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
                          int X, int Y);
     void Image1MouseMove(TLetterTile *Sender, Qt::KeyboardModifiers Shift, int X, int Y);
@@ -99,6 +105,7 @@ private:
     // The tile under drag; no other tile may be moved by the drag's events.
     QPointer<TLetterTile> Dragged;
     QDialog *AboutForm = nullptr;
+    TTitleReader *TitleReader = nullptr; // owned by the title
     std::chrono::milliseconds FeedbackTime;
     // Watches the program's events for a drag's lost release; it goes before the window's
     // children, whose destruction it would otherwise see.

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up benchmark on a real X server: starts a program, waits for its 999 x 742 window to be
 // mapped and for the grid frame's left edge (window pixel 10, 300) to be painted black, and
-// reports the time from exec to that first painted frame, the peak memory (VmHWM) once it is
-// up, and the CPU it uses while left idle. Two programs run alternately, so that both meet the
-// same machine.
+// reports the time from exec to that first painted frame, the CPU time its main thread had
+// used by then (which a busy machine disturbs less than the time), the peak memory (VmHWM) once
+// it is up and again after it has been left idle, and the CPU it uses meanwhile. Two programs run
+// alternately, so that both meet the same machine.
 //   startup_bench RUNS IDLE_SECONDS PROGRAM_A PROGRAM_B     (DISPLAY must be set)
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -28,7 +29,9 @@ using Clock = std::chrono::steady_clock;
 struct TRun
 {
     double startupMs = -1;
+    double mainThreadCpuMs = -1;
     long peakKb = 0;
+    long peakKbAfterIdle = 0;
     double idleCpuPercent = -1;
 };
 
@@ -53,6 +56,16 @@ double CpuSeconds(pid_t pid)
     long utime = 0, stime = 0;
     fields >> utime >> stime;
     return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
+}
+
+// The CPU time a thread has run, in nanoseconds, from the scheduler's own count.
+double ThreadCpuNs(pid_t pid, pid_t tid)
+{
+    std::ifstream schedstat("/proc/" + std::to_string(pid) + "/task/" + std::to_string(tid) +
+                            "/schedstat");
+    double ns = -1;
+    schedstat >> ns;
+    return ns;
 }
 
 bool Painted(Display *display, Window window)
@@ -108,8 +121,10 @@ TRun RunOnce(const char *program, int idleSeconds)
     }
     while (window && Clock::now() < deadline && !Painted(display, window))
         std::this_thread::sleep_for(std::chrono::microseconds(200));
-    if (window && Clock::now() < deadline)
+    if (window && Clock::now() < deadline) {
         run.startupMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        run.mainThreadCpuMs = ThreadCpuNs(pid, pid) / 1e6;
+    }
 
     // Settle, then read the peak memory and the CPU of an idle stretch.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -118,6 +133,7 @@ TRun RunOnce(const char *program, int idleSeconds)
         const double cpu = CpuSeconds(pid);
         std::this_thread::sleep_for(std::chrono::seconds(idleSeconds));
         run.idleCpuPercent = 100.0 * (CpuSeconds(pid) - cpu) / idleSeconds;
+        run.peakKbAfterIdle = StatusKb(pid, "VmHWM:");
     }
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
@@ -141,8 +157,9 @@ int main(int argc, char *argv[])
     const int runs = std::atoi(argv[1]);
     const int idleSeconds = std::atoi(argv[2]);
     const char *programs[2] = {argv[3], argv[4]};
-    std::vector<double> startup[2], memory[2];
+    std::vector<double> startup[2], cpu[2], memory[2];
     double idle[2] = {-1, -1};
+    long peakAfterIdle[2] = {0, 0};
     for (int i = 0; i < runs; ++i)
         for (int p = 0; p < 2; ++p) {
             // Only the last run sits idle, to keep the whole benchmark short.
@@ -152,20 +169,26 @@ int main(int argc, char *argv[])
                 return 1;
             }
             startup[p].push_back(run.startupMs);
+            cpu[p].push_back(run.mainThreadCpuMs);
             memory[p].push_back(double(run.peakKb));
-            if (run.idleCpuPercent >= 0)
+            if (run.idleCpuPercent >= 0) {
                 idle[p] = run.idleCpuPercent;
+                peakAfterIdle[p] = run.peakKbAfterIdle;
+            }
         }
     for (int p = 0; p < 2; ++p) {
-        std::printf(
-            "%-40s start-up to first frame: median %.1f ms (min %.1f), peak memory %.1f MiB",
-            programs[p], Median(startup[p]),
-            *std::min_element(startup[p].begin(), startup[p].end()), Median(memory[p]) / 1024.0);
+        std::printf("%-40s start-up to first frame: median %.1f ms (min %.1f), main thread's CPU "
+                    "%.1f ms, peak memory %.1f MiB",
+                    programs[p], Median(startup[p]),
+                    *std::min_element(startup[p].begin(), startup[p].end()), Median(cpu[p]),
+                    Median(memory[p]) / 1024.0);
         if (idle[p] >= 0)
-            std::printf(", idle CPU %.2f%% over %d s", idle[p], idleSeconds);
+            std::printf(", idle CPU %.2f%% over %d s, then peak memory %.1f MiB", idle[p],
+                        idleSeconds, peakAfterIdle[p] / 1024.0);
         std::printf("\n");
     }
-    std::printf("ratios A/B: start-up %.2f, peak memory %.2f\n",
-                Median(startup[0]) / Median(startup[1]), Median(memory[0]) / Median(memory[1]));
+    std::printf("ratios A/B: start-up %.2f, main thread's CPU %.2f, peak memory %.2f\n",
+                Median(startup[0]) / Median(startup[1]), Median(cpu[0]) / Median(cpu[1]),
+                Median(memory[0]) / Median(memory[1]));
     return 0;
 }

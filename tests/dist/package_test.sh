@@ -129,6 +129,12 @@ check "the package sits in the education section" test "$(field Section)" = educ
 check "the dependencies are computed from the binary (libc6, libqt6widgets6)" \
     eval 'depends_on libc6 && depends_on libqt6widgets6'
 check "the package depends on the font the titles are set in" depends_on fonts-liberation2
+# Speech is an extra: a machine without sound installs the game alone.
+recommends() { tr ',' '\n' <<<"$(field Recommends)" | grep -q "^ *$1\( \|$\)"; }
+check "the package recommends the speech plugin, service and Russian synthesizer" \
+    eval 'recommends qt6-speech-speechd-plugin && recommends speech-dispatcher && recommends speech-dispatcher-espeak-ng'
+check "the package depends on none of them, only on the small speech library" \
+    eval 'depends_on libqt6texttospeech6 && ! depends_on qt6-speech-speechd-plugin && ! depends_on speech-dispatcher && ! depends_on speech-dispatcher-espeak-ng'
 check "the package has an English description" eval '[[ $(field Description) == *Russian* ]]'
 
 desktop=$root/usr/share/applications/$app_id.desktop

@@ -14,6 +14,9 @@ start_x_session() {
     done
     DISPLAY=":$(head -n1 "$fdfile")"
     export DISPLAY
+    # The program would start the desktop's speech service on demand, and a service started
+    # so outlives the test; the speech test gives its programs a service of its own.
+    export SPEECHD_CMD=/nonexistent/speech-dispatcher
     rm -f "$fdfile"
     # The window manager turns a close request into the window's close event, as a desktop does.
     openbox >/dev/null 2>&1 &

@@ -1,0 +1,404 @@
+// SPDX-FileCopyrightText: 2026 Timparo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Guards the task read aloud: the sentence a click, a tap or the window's slot asks to be said
+// for each task colour and level; that nothing is said on its own; that without speech the
+// title stays plain text; that a tap during a feedback waits for it; that the speaker starts
+// only once the first frame is up; and the choice of a Russian voice. Does not talk to a real
+// speech service (the end-to-end test does).
+#include "graphicscolor.h"
+#include "programlook.h"
+#include "recordingspeaker.h"
+#include "russianvoice.h"
+#include "spokentask.h"
+#include "windowfixture.h"
+
+#include <QLabel>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <qpa/qwindowsysteminterface.h>
+
+namespace {
+constexpr std::chrono::milliseconds ShortFeedback{60};
+
+QPointingDevice *TouchScreen()
+{
+    static QPointingDevice *device = QTest::createTouchDevice();
+    return device;
+}
+
+QLabel *Title(TForm1 &form)
+{
+    return form.findChild<QLabel *>("Label1");
+}
+
+// A point on the title's text, whatever the level: the level's digit starts it.
+QPoint OnTitle(TForm1 &form)
+{
+    QLabel *title = Title(form);
+    return title->mapTo(&form, QPoint(20, title->height() / 2));
+}
+
+void Click(TForm1 &form, QPoint at)
+{
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, at);
+}
+
+void Tap(TForm1 &form, QPoint at)
+{
+    QTest::touchEvent(form.windowHandle(), TouchScreen()).press(0, at);
+    QTest::touchEvent(form.windowHandle(), TouchScreen()).release(0, at);
+}
+
+// Drags the tile by its middle until its centre is over the middle of the slot.
+void DropInSlot(TForm1 &form, int num, int slot)
+{
+    TLetterTile *tile = TileAt(form, num);
+    const QPoint start = tile->geometry().center();
+    const QPoint end = SlotCentre(form, slot) + (start - tile->pos()) -
+                       QPoint(tile->width() / 2, tile->height() / 2);
+    QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, start);
+    QTest::mouseMove(form.windowHandle(), (start + end) / 2);
+    QTest::mouseMove(form.windowHandle(), end);
+    QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, end);
+}
+
+bool HandPointer(TForm1 &form)
+{
+    return Title(form)->testAttribute(Qt::WA_SetCursor) &&
+           Title(form)->cursor().shape() == Qt::PointingHandCursor;
+}
+} // namespace
+
+class SpeechTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { UseProgramFont(); }
+    void init();
+    void cleanup();
+
+    void aClickOrATapOnTheTitleAsksForTheTask_data();
+    void aClickOrATapOnTheTitleAsksForTheTask();
+    void theWindowsSlotReadsTheTaskOnScreen();
+    void onlyALeftPressLetGoOverTheTitleReads_data();
+    void onlyALeftPressLetGoOverTheTitleReads();
+    void nothingIsSaidOnItsOwn();
+    void aTapDuringFeedbackIsHandledAfterIt();
+    void withoutSpeechTheTitleIsPlainText();
+    void theSpeakerStartsOnceTheFirstFrameIsUp();
+
+    void theSentenceReadsTheLevelAsAWord_data();
+    void theSentenceReadsTheLevelAsAWord();
+    void aRussianVoiceIsChosen_data();
+    void aRussianVoiceIsChosen();
+
+private:
+    std::unique_ptr<TRecordingSpeaker> Speaker;
+    std::unique_ptr<TForm1> Form;
+};
+
+void SpeechTest::init()
+{
+    Speaker = std::make_unique<TRecordingSpeaker>();
+    Form = std::make_unique<TForm1>(nullptr, ShortFeedback);
+    Form->SetSpeaker(Speaker.get());
+    Form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    BuildLevelWithWord(*Form, 1, QStringLiteral("ЗЕБРА"));
+    FlushDeletes();
+}
+
+void SpeechTest::cleanup()
+{
+    Form.reset();
+    Speaker.reset();
+}
+
+void SpeechTest::aClickOrATapOnTheTitleAsksForTheTask_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("colour");
+    QTest::addColumn<bool>("touch");
+    QTest::addColumn<QString>("sentence");
+    const QString names[] = {QStringLiteral("синего"), QStringLiteral("серого"),
+                             QStringLiteral("красного")};
+    for (int colour = 0; colour < 3; ++colour)
+        for (bool touch : {false, true}) {
+            const QString how = touch ? QStringLiteral("tap") : QStringLiteral("click");
+            QTest::addRow("level 1, %s, %s", qPrintable(names[colour]), qPrintable(how))
+                << 1 << colour << touch
+                << QStringLiteral("Первый уровень. Собери слово из букв %1 цвета.")
+                       .arg(names[colour]);
+            QTest::addRow("level 9, %s, %s", qPrintable(names[colour]), qPrintable(how))
+                << 9 << colour << touch
+                << QStringLiteral("Девятый уровень. Собери слово из букв %1 цвета.")
+                       .arg(names[colour]);
+        }
+}
+
+void SpeechTest::aClickOrATapOnTheTitleAsksForTheTask()
+{
+    QFETCH(int, level);
+    QFETCH(int, colour);
+    QFETCH(bool, touch);
+    QFETCH(QString, sentence);
+    BuildLevelWithWord(*Form, level, QStringLiteral("ЛИСТ"), colour);
+    QVERIFY(HandPointer(*Form));
+    if (touch)
+        Tap(*Form, OnTitle(*Form));
+    else
+        Click(*Form, OnTitle(*Form));
+    QCOMPARE(Speaker->Said, QStringList{sentence});
+    // The title still shows the task as it did.
+    QVERIFY(Title(*Form)->text().startsWith(QString::number(level) + QStringLiteral(". ")));
+}
+
+void SpeechTest::theWindowsSlotReadsTheTaskOnScreen()
+{
+    BuildLevelWithWord(*Form, 4, QStringLiteral("ЛИСТ"), 1);
+    Form->ReadTaskAloud();
+    QCOMPARE(Speaker->Said,
+             QStringList{QStringLiteral("Четвёртый уровень. Собери слово из букв серого цвета.")});
+
+    // Before the first level there is no task to read.
+    TRecordingSpeaker speaker;
+    TForm1 unshown;
+    unshown.SetSpeaker(&speaker);
+    unshown.ReadTaskAloud();
+    QCOMPARE(speaker.Said, QStringList());
+}
+
+void SpeechTest::onlyALeftPressLetGoOverTheTitleReads_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("readings");
+    QTest::newRow("left click") << "left" << 1;
+    QTest::newRow("a double click reads twice") << "twice" << 2;
+    QTest::newRow("right click") << "right" << 0;
+    QTest::newRow("middle click") << "middle" << 0;
+    QTest::newRow("pressed on the title, let go below it") << "away" << 0;
+    QTest::newRow("a finger slid off the title") << "slide" << 0;
+    QTest::newRow("click beside the title") << "beside" << 0;
+}
+
+void SpeechTest::onlyALeftPressLetGoOverTheTitleReads()
+{
+    QFETCH(QString, how);
+    QFETCH(int, readings);
+    QWindow *window = Form->windowHandle();
+    const QPoint on = OnTitle(*Form);
+    const QPoint below(on.x(), Title(*Form)->geometry().bottom() + 30);
+    if (how == "left") {
+        Click(*Form, on);
+    } else if (how == "twice") {
+        // The second press comes as a double click.
+        QTest::mouseDClick(window, Qt::LeftButton, {}, on);
+    } else if (how == "right") {
+        QTest::mouseClick(window, Qt::RightButton, {}, on);
+    } else if (how == "middle") {
+        QTest::mouseClick(window, Qt::MiddleButton, {}, on);
+    } else if (how == "away") {
+        QTest::mousePress(window, Qt::LeftButton, {}, on);
+        QTest::mouseMove(window, below);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, below);
+    } else if (how == "slide") {
+        QTest::touchEvent(window, TouchScreen()).press(0, on);
+        QTest::touchEvent(window, TouchScreen()).move(0, below);
+        QTest::touchEvent(window, TouchScreen()).release(0, below);
+    } else {
+        Click(*Form, Title(*Form)->geometry().topRight() + QPoint(40, 20));
+    }
+    QCOMPARE(Speaker->Said.size(), readings);
+    // Nothing else came of it.
+    QVERIFY(!Form->Game().MPressed);
+    QCOMPARE(Form->Game().Answer, QVector<int>(5, -1));
+}
+
+void SpeechTest::nothingIsSaidOnItsOwn()
+{
+    // A wrong word and its try-again, then the right word, its praise and the next level.
+    QVector<int> tiles = RightTiles(*Form);
+    std::swap(tiles[0], tiles[1]);
+    for (int slot = 0; slot < tiles.size(); ++slot)
+        DropInSlot(*Form, tiles[slot], slot);
+    QCOMPARE(Form->Game().LevelNum, 1);
+    FlushDeletes();
+    const QVector<int> right = RightTiles(*Form);
+    for (int slot = 0; slot < right.size(); ++slot)
+        DropInSlot(*Form, right[slot], slot);
+    QCOMPARE(Form->Game().LevelNum, 2);
+    Form->Game().StartLevel(9);
+    Form->resize(800, 742);
+    QTest::qWait(50);
+    QCOMPARE(Speaker->Said, QStringList());
+}
+
+void SpeechTest::aTapDuringFeedbackIsHandledAfterIt()
+{
+    const QVector<int> right = RightTiles(*Form);
+    for (int slot = 0; slot + 1 < right.size(); ++slot)
+        DropInSlot(*Form, right[slot], slot);
+    QWidget *panel = Form->findChild<QWidget *>("MessagePanel");
+    bool saidDuringFeedback = false;
+    Speaker->OnSay = [&] { saidDuringFeedback |= panel->isVisible(); };
+    // A click on the title as soon as the praise is up, queued as the platform queues it.
+    bool clicked = false;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (clicked || !panel->isVisible())
+            return;
+        clicked = true;
+        QWindow *window = Form->windowHandle();
+        const QPoint at = OnTitle(*Form);
+        for (auto [buttons, type] :
+             {std::pair{Qt::MouseButtons(Qt::LeftButton), QEvent::MouseButtonPress},
+              std::pair{Qt::MouseButtons(), QEvent::MouseButtonRelease}})
+            QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                window, at, window->mapToGlobal(at), buttons, Qt::LeftButton, type);
+    });
+    watch.start(5);
+    DropInSlot(*Form, right.last(), right.size() - 1);
+    QVERIFY(clicked);
+    // Afterwards it reads the task of the level then on screen.
+    QTRY_COMPARE(Speaker->Said.size(), 1);
+    QVERIFY(!saidDuringFeedback);
+    QCOMPARE(Form->Game().LevelNum, 2);
+    QVERIFY2(Speaker->Said[0].startsWith(QStringLiteral("Второй уровень. ")),
+             qPrintable(Speaker->Said[0]));
+}
+
+void SpeechTest::withoutSpeechTheTitleIsPlainText()
+{
+    Speaker->SetAvailable(false);
+    QVERIFY(!Title(*Form)->testAttribute(Qt::WA_SetCursor));
+    Click(*Form, OnTitle(*Form));
+    Tap(*Form, OnTitle(*Form));
+    Form->ReadTaskAloud();
+    QCOMPARE(Speaker->Said, QStringList());
+
+    // Speech that comes later makes the title clickable; speech that goes, plain again.
+    Speaker->SetAvailable(true);
+    QVERIFY(HandPointer(*Form));
+    Click(*Form, OnTitle(*Form));
+    QCOMPARE(Speaker->Said.size(), 1);
+    Speaker->SetAvailable(false);
+    QVERIFY(!Title(*Form)->testAttribute(Qt::WA_SetCursor));
+    Click(*Form, OnTitle(*Form));
+    QCOMPARE(Speaker->Said.size(), 1);
+
+    // A window made without a speaker at all.
+    TForm1 plain;
+    plain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plain));
+    QVERIFY(!Title(plain)->testAttribute(Qt::WA_SetCursor));
+    plain.ReadTaskAloud();
+}
+
+void SpeechTest::theSpeakerStartsOnceTheFirstFrameIsUp()
+{
+    TRecordingSpeaker speaker(false);
+    TForm1 form;
+    int paints = 0;
+    int paintsAtStart = -1;
+    struct TPaintCounter : QObject
+    {
+        int &Count;
+        explicit TPaintCounter(int &count) : Count(count) {}
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            Count += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter(paints);
+    form.installEventFilter(&counter);
+    speaker.OnStart = [&] { paintsAtStart = paints; };
+    form.SetSpeaker(&speaker);
+    QCoreApplication::processEvents();
+    QCOMPARE(speaker.Starts, 0);
+
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(speaker.Starts, 1);
+    QVERIFY(paintsAtStart > 0);
+    form.repaint();
+    form.Game().StartLevel(2);
+    QTest::qWait(20);
+    QCOMPARE(speaker.Starts, 1);
+}
+
+void SpeechTest::theSentenceReadsTheLevelAsAWord_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("1") << 1 << "Первый уровень. Собери слово из букв синего цвета.";
+    QTest::newRow("2") << 2 << "Второй уровень. Собери слово из букв синего цвета.";
+    QTest::newRow("3") << 3 << "Третий уровень. Собери слово из букв синего цвета.";
+    QTest::newRow("4, with ё for the stress")
+        << 4 << "Четвёртый уровень. Собери слово из букв синего цвета.";
+    QTest::newRow("5") << 5 << "Пятый уровень. Собери слово из букв синего цвета.";
+    QTest::newRow("6") << 6 << "Шестой уровень. Собери слово из букв синего цвета.";
+    QTest::newRow("7") << 7 << "Седьмой уровень. Собери слово из букв синего цвета.";
+    QTest::newRow("8") << 8 << "Восьмой уровень. Собери слово из букв синего цвета.";
+    QTest::newRow("9") << 9 << "Девятый уровень. Собери слово из букв синего цвета.";
+    QTest::newRow("no level 0") << 0 << "Собери слово из букв синего цвета.";
+    QTest::newRow("no level 10") << 10 << "Собери слово из букв синего цвета.";
+}
+
+void SpeechTest::theSentenceReadsTheLevelAsAWord()
+{
+    QFETCH(int, level);
+    QFETCH(QString, sentence);
+    QCOMPARE(SpokenTask(level, QStringLiteral("синего")), sentence);
+}
+
+void SpeechTest::aRussianVoiceIsChosen_data()
+{
+    QTest::addColumn<QList<TVoiceOffer>>("offers");
+    QTest::addColumn<int>("chosen");
+    const QLocale ru(QLocale::Russian, QLocale::Russia);
+    const QLocale en(QLocale::English, QLocale::UnitedStates);
+    const QString espeak = QStringLiteral("espeak-ng");
+    QTest::newRow("no voices") << QList<TVoiceOffer>{} << -1;
+    QTest::newRow("English only") << QList<TVoiceOffer>{{"English", en, espeak},
+                                                        {"English+whisper", en, espeak}}
+                                  << -1;
+    QTest::newRow("Ukrainian and Belarusian are not Russian")
+        << QList<TVoiceOffer>{{"Ukrainian", QLocale(QLocale::Ukrainian), espeak},
+                              {"Belarusian", QLocale(QLocale::Belarusian), espeak}}
+        << -1;
+    QTest::newRow("English listed first is passed over")
+        << QList<TVoiceOffer>{{"English", en, espeak}, {"Russian", ru, espeak}} << 1;
+    QTest::newRow("eSpeak's plain voice before its variants")
+        << QList<TVoiceOffer>{{"Russian+Demonic", ru, espeak},
+                              {"Russian+whisper", ru, espeak},
+                              {"Russian", ru, espeak}}
+        << 2;
+    QTest::newRow("another synthesizer before eSpeak")
+        << QList<TVoiceOffer>{{"Russian", ru, espeak},
+                              {"Anna", ru, QStringLiteral("rhvoice")},
+                              {"Aleksandr", ru, QStringLiteral("rhvoice")}}
+        << 1;
+    QTest::newRow("eSpeak with MBROLA is eSpeak too")
+        << QList<TVoiceOffer>{{"Russian", ru, QStringLiteral("espeak-ng-mbrola")},
+                              {"Elena", ru, QStringLiteral("rhvoice")}}
+        << 1;
+    QTest::newRow("a voice whose synthesizer is unknown is not taken for eSpeak")
+        << QList<TVoiceOffer>{{"Russian", ru, espeak}, {"ru", ru, QString()}} << 1;
+    QTest::newRow("Russian of another country")
+        << QList<TVoiceOffer>{{"English", en, espeak},
+                              {"Russian (Latvia)", QLocale(QLocale::Russian, QLocale::Latvia),
+                               espeak}}
+        << 1;
+}
+
+void SpeechTest::aRussianVoiceIsChosen()
+{
+    QFETCH(QList<TVoiceOffer>, offers);
+    QFETCH(int, chosen);
+    QCOMPARE(ChooseRussianVoice(offers), chosen);
+}
+
+QTEST_MAIN(SpeechTest)
+#include "tst_speech.moc"

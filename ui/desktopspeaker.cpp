@@ -1,0 +1,136 @@
+// SPDX-FileCopyrightText: 2026 Timparo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "desktopspeaker.h"
+
+#include "russianvoice.h"
+
+#include <QDataStream>
+#include <QDeadlineTimer>
+#include <QIODevice>
+#include <QTextToSpeech>
+#include <QThread>
+
+namespace {
+const QString EngineName = QStringLiteral("speechd");
+// How long the program, once closed, waits for the speech thread to end.
+constexpr int ExitWaitMs = 2000;
+
+// Qt keeps the synthesizer of a voice (speech-dispatcher's output module) in the voice's own
+// data, which only its stream form shows. Empty when the form is not the one expected.
+QString ModuleOf(const QVoice &voice)
+{
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << voice;
+    }
+    QDataStream in(bytes);
+    QString name;
+    QLocale locale;
+    int gender = 0, age = 0;
+    QVariant data;
+    in >> name >> locale >> gender >> age >> data;
+    return in.status() == QDataStream::Ok && name == voice.name() ? data.toString() : QString();
+}
+} // namespace
+
+// The engine with its Russian voice: made, used and deleted on the speech thread.
+class TSpeechEngine : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Connects to the service and chooses the voice. Without a service or a Russian voice
+    // nothing is asked of the service again.
+    void Connect() { emit Connected(ConnectAndChoose()); }
+
+    void Say(const QString &text)
+    {
+        if (!Engine)
+            return;
+        // A new tap restarts the sentence rather than queueing another.
+        if (Spoken)
+            Engine->stop();
+        Engine->say(text);
+        Spoken = true;
+    }
+
+signals:
+    void Connected(bool available);
+
+private:
+    bool ConnectAndChoose()
+    {
+        // Asking for a missing plugin by name would print a warning.
+        if (!QTextToSpeech::availableEngines().contains(EngineName))
+            return false;
+        Engine = new QTextToSpeech(EngineName, this);
+        // The engine lists the voices of the locale in use only.
+        QList<QVoice> voices;
+        for (const QLocale &locale : Engine->availableLocales())
+            if (locale.language() == QLocale::Russian) {
+                Engine->setLocale(locale);
+                voices += Engine->availableVoices();
+            }
+        QList<TVoiceOffer> offers;
+        for (const QVoice &voice : voices)
+            offers.append({voice.name(), voice.locale(), ModuleOf(voice)});
+        const int chosen = ChooseRussianVoice(offers);
+        if (chosen >= 0)
+            Engine->setVoice(voices[chosen]);
+        if (chosen < 0 || Engine->voice() != voices[chosen]) {
+            delete Engine;
+            Engine = nullptr;
+            return false;
+        }
+        return true;
+    }
+
+    QTextToSpeech *Engine = nullptr;
+    bool Spoken = false;
+};
+
+TDesktopSpeaker::TDesktopSpeaker(QObject *parent) : TSpeaker(parent), Thread(new QThread)
+{
+    Thread->setObjectName(QStringLiteral("speech"));
+}
+
+TDesktopSpeaker::~TDesktopSpeaker()
+{
+    Thread->quit();
+    // A service that stopped answering holds the thread in a call that never returns; the
+    // program then ends without it instead of hanging, and leaves the thread to the system.
+    if (Thread->wait(QDeadlineTimer(ExitWaitMs)))
+        delete Thread;
+}
+
+void TDesktopSpeaker::Start()
+{
+    if (Engine)
+        return;
+    Engine = new TSpeechEngine;
+    Engine->moveToThread(Thread);
+    connect(Thread, &QThread::finished, Engine, &QObject::deleteLater);
+    connect(Engine, &TSpeechEngine::Connected, this, &TDesktopSpeaker::SetAvailable);
+    Thread->start();
+    QMetaObject::invokeMethod(Engine, &TSpeechEngine::Connect, Qt::QueuedConnection);
+}
+
+void TDesktopSpeaker::Say(const QString &text)
+{
+    if (!IsAvailable)
+        return;
+    QMetaObject::invokeMethod(
+        Engine, [engine = Engine, text] { engine->Say(text); }, Qt::QueuedConnection);
+}
+
+void TDesktopSpeaker::SetAvailable(bool available)
+{
+    if (IsAvailable == available)
+        return;
+    IsAvailable = available;
+    emit AvailableChanged(available);
+}
+
+#include "desktopspeaker.moc"

@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 Timparo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Lets the title line read the task aloud: while speech is available the title shows the hand
+// pointer and a click or a tap on it asks for the task; otherwise it stays plain text and its
+// events pass on as before.
+#pragma once
+
+#include "speaker.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QLabel;
+
+class TTitleReader : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Watches title, which owns the reader, and starts speaker once the title is first painted.
+    TTitleReader(QLabel *title, TSpeaker *speaker);
+
+    // Says text, when speech is available.
+    void Read(const QString &text);
+
+signals:
+    // A left click or a finger's tap on the title, pressed and let go over it.
+    void Tapped();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void ShowAvailability(bool available);
+    void StartSpeakerSoon();
+
+    QLabel *Title;
+    QPointer<TSpeaker> Speaker;
+    bool Started = false;
+    bool Pressed = false;
+};
