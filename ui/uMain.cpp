@@ -171,6 +171,8 @@ void TForm1::resizeEvent(QResizeEvent *event)
 
 void TForm1::SetZoom(qreal zoom, QSize logicalSize)
 {
+    if (zoom == Zoom().Value() && logicalSize == LogicalSize())
+        return;
     Layout->SetZoom(TZoom(zoom), logicalSize);
     ui->Label1->adjustSize();
     for (TLetterTile *tile : findChildren<TLetterTile *>(Qt::FindDirectChildrenOnly))

@@ -1,7 +1,8 @@
 // Guards the main window against any mouse input at all: thousands of random presses, moves and
 // releases with all three buttons, drags out of the window and back, drops on every part of the
-// answer row, resizes, close requests answered "Нет" and openings of the about window, with
-// the board's invariants checked after every event. The seed is printed so a failure replays:
+// answer row, resizes, zoom changes (maximised, full screen, F11, back to normal, screens of
+// other sizes), close requests answered "Нет" and openings of the about window, with the
+// board's invariants checked after every event. The seed is printed so a failure replays:
 //   TIMPARO_TORTURE_SEED=<seed> TIMPARO_TORTURE_EVENTS=<count> tst_torture
 // Does not judge whether the game is fun: only that nothing breaks.
 #include "chars.h"
@@ -10,6 +11,7 @@
 #include "scriptedrandom.h"
 #include "uabout.h"
 #include "windowfixture.h"
+#include "windowzoom.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -78,9 +80,26 @@ private:
     QPoint RandomPoint();
     void GuidedDrop();
     void Resize(QSize size);
+    void ChangeZoom(int how);
+    // What lays the tiles out anew: a resize, a new zoom or a new logical size.
+    struct TLayoutMark
+    {
+        int resizes;
+        qreal zoom;
+        QSize logical;
+        bool operator==(const TLayoutMark &o) const
+        {
+            return resizes == o.resizes && zoom == o.zoom && logical == o.logical;
+        }
+    };
+    TLayoutMark LayoutMark() const;
+    void TilesWentHome(const TLayoutMark &before);
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void CheckInvariants();
 
     std::unique_ptr<TForm1> Form;
+    TWindowZoom *Zoom = nullptr;
+    int Resizes = 0;
     std::mt19937 Pupil;
     Qt::MouseButtons Held;
     // Where each tile outside the answer row rests when not dragged: its home, unless a second
@@ -98,8 +117,10 @@ void TortureTest::Mouse(QEvent::Type type, Qt::MouseButton button, QPoint pos)
         Held &= ~button;
     const QPointer<TLetterTile> dragged = Form->DraggedTile();
     QWindow *window = Form->windowHandle();
+    // Points are chosen on the board, in logical pixels; the pointer is where the zoom puts them.
+    const QPoint at = Form->Zoom().ToWindow(pos);
     QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
-        window, pos, window->mapToGlobal(pos), Held, button, type);
+        window, at, window->mapToGlobal(at), Held, button, type);
     // A drag, or a second press that restarts it, takes the tile from where it lies; a drag
     // that ends without a snap puts the tile back there. A tile over the answer row is not
     // taken, so a second press there restarts nothing.
@@ -114,15 +135,62 @@ void TortureTest::Mouse(QEvent::Type type, Qt::MouseButton button, QPoint pos)
 
 void TortureTest::Resize(QSize size)
 {
-    if (size == Form->size())
-        return;
+    const TLayoutMark before = LayoutMark();
     Form->resize(size);
+    TilesWentHome(before);
+}
+
+TortureTest::TLayoutMark TortureTest::LayoutMark() const
+{
+    return {Resizes, Form->Zoom().Value(), Form->LogicalSize()};
+}
+
+bool TortureTest::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Form.get() && event->type() == QEvent::Resize)
+        ++Resizes;
+    return false;
+}
+
+void TortureTest::TilesWentHome(const TLayoutMark &before)
+{
+    QCoreApplication::processEvents();
+    if (LayoutMark() == before)
+        return;
     // Every tile outside the row goes home, the dragged one too, which then returns there.
     Rest.clear();
     if (const TLetterTile *tile = Form->DraggedTile()) {
         const TCoords cell = NumToCoords(tile->Tag);
         ReturnPos = Form->Geometry().HomePos(cell.r, cell.c, tile->size());
     }
+}
+
+void TortureTest::ChangeZoom(int how)
+{
+    // Screens of the sizes classrooms have, for the start-up rule.
+    static const QSize screens[] = {{1024, 600},  {1024, 768},  {1366, 768},
+                                    {1920, 1080}, {3840, 2160}, {640, 480}};
+    const TLayoutMark before = LayoutMark();
+    switch (how) {
+    case 0:
+        Form->showMaximized();
+        break;
+    case 1:
+        Form->showFullScreen();
+        break;
+    case 2:
+        Form->showNormal();
+        break;
+    case 3:
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+                Form->windowHandle(), type, Qt::Key_F11, Qt::NoModifier);
+        break;
+    default:
+        Zoom->FitToScreen(QRect(QPoint(0, 0), screens[how % 6]));
+        break;
+    }
+    TilesWentHome(before);
 }
 
 QPoint TortureTest::RandomPoint()
@@ -143,11 +211,14 @@ QPoint TortureTest::RandomPoint()
     case 4:
     case 5: // over the answer row and around its edges
         return {in(g.FieldX() - 40, g.FieldX() + g.FieldWidth() + 40), in(60, 145)};
-    case 6: // outside the window
-        return {in(-400, Form->width() + 400),
-                in(0, 1) ? in(-400, -1) : in(Form->height(), Form->height() + 400)};
+    case 6: { // outside the window
+        const QSize size = Form->LogicalSize();
+        return {in(-400, size.width() + 400),
+                in(0, 1) ? in(-400, -1) : in(size.height(), size.height() + 400)};
+    }
     default:
-        return {in(0, qMax(0, Form->width() - 1)), in(0, qMax(0, Form->height() - 1))};
+        return {in(0, qMax(0, Form->LogicalSize().width() - 1)),
+                in(0, qMax(0, Form->LogicalSize().height() - 1))};
     }
 }
 
@@ -159,7 +230,9 @@ void TortureTest::GuidedDrop()
         if (Held & button)
             Mouse(QEvent::MouseButtonRelease, button, RandomPoint());
     // The letters and the row must be within reach, as for a pupil who enlarges the window.
-    Resize(Form->size().expandedTo(QSize(999, 742)));
+    const QSize logical = Form->LogicalSize();
+    if (logical.width() < 999 || logical.height() < 742)
+        Resize(Form->Zoom().ToWindow(logical.expandedTo(QSize(999, 742))));
     const TGame &game = Form->Game();
     const int slot = game.Answer.indexOf(-1);
     if (slot < 0)
@@ -188,6 +261,8 @@ void TortureTest::CheckInvariants()
     QCOMPARE(tiles.size(), 18);
     for (TLetterTile *tile : tiles) {
         QVERIFY(tile->isVisible());
+        // Shown where its board place puts it at the window's zoom.
+        QCOMPARE(static_cast<QWidget *>(tile)->geometry(), Form->Zoom().ToWindow(tile->geometry()));
         const TCoords cell = NumToCoords(tile->Tag);
         QCOMPARE(task->Letters[cell.r][cell.c].Image, tile);
     }
@@ -236,6 +311,8 @@ void TortureTest::randomInputBreaksNothing()
 
     Form = std::make_unique<TForm1>(nullptr, std::chrono::milliseconds(1));
     Form->SetAboutForm(new TAboutForm(Form.get()));
+    Zoom = new TWindowZoom(Form.get());
+    Form->installEventFilter(this);
     Form->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
     TModalCloser closer;
@@ -269,10 +346,14 @@ void TortureTest::randomInputBreaksNothing()
         } else if (kind < 93) {
             what = QStringLiteral("guided drop");
             GuidedDrop();
-        } else if (kind < 97) {
+        } else if (kind < 96) {
             const QSize size = in(0, 3) == 0 ? QSize(999, 742) : QSize(in(1, 2000), in(1, 1500));
             what = QStringLiteral("resize %1x%2").arg(size.width()).arg(size.height());
             Resize(size);
+        } else if (kind < 98) {
+            const int how = in(0, 9);
+            what = QStringLiteral("zoom change %1").arg(how);
+            ChangeZoom(how);
         } else if (kind < 99) {
             what = QStringLiteral("close request");
             QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
@@ -281,7 +362,8 @@ void TortureTest::randomInputBreaksNothing()
         } else {
             what = QStringLiteral("about");
             if (!Held) {
-                const QPoint mark = Form->findChild<QLabel *>("Label2")->geometry().center();
+                const QPoint mark = Form->Zoom().ToLogical(
+                    Form->findChild<QLabel *>("Label2")->geometry().center());
                 Mouse(QEvent::MouseButtonPress, Qt::LeftButton, mark);
                 Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, mark);
             }
