@@ -32,8 +32,7 @@ bool TWindowZoom::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::Paint:
         // The first paint comes when the window is on the screen, framed.
-        if (!FrameChecked)
-            FrameMayBeKnown();
+        FrameMayBeKnown();
         break;
     case QEvent::Resize:
     case QEvent::WindowStateChange:
@@ -61,12 +60,16 @@ void TWindowZoom::FrameMayBeKnown()
 {
     // Read before the window is on the screen, the frame may be a passing state of the window
     // manager's framing, which would then be taken for the frame until the window next moves.
-    if (!Shown || !Form->windowHandle()->isExposed())
+    // Once known, it is not looked at again here: maximised and full screen have frames of
+    // their own, which say nothing of the normal window.
+    if (Framed || !Shown || !Form->windowHandle()->isExposed() || Filled())
         return;
-    FrameChecked = true;
     const QMargins frame = Frame();
-    if (Filled() || frame == FrameFitted || frame.left() < 0 || frame.top() < 0 ||
-        frame.right() < 0 || frame.bottom() < 0)
+    if (frame.isNull() || frame.left() < 0 || frame.top() < 0 || frame.right() < 0 ||
+        frame.bottom() < 0)
+        return;
+    Framed = true;
+    if (frame == FrameFitted)
         return;
     // Framed now: where the frame no longer fits, the rule moves or zooms the window again. The
     // window manager may report the window inside its new frame for a moment, so the place is

@@ -53,5 +53,5 @@ private:
     QMargins FrameFitted;
     QPoint FramePlaced;
     bool Shown = false;
-    bool FrameChecked = false;
+    bool Framed = false;
 };
