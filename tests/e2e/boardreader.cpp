@@ -8,7 +8,8 @@
 //                                          pixel at a fractional zoom, exactly at an integer
 //                                          one) and every cell shows one letter in one exact
 //                                          colour of the letters' table, nothing smoothed
-//   e2e_board look SHOT X Y W H ZOOM       prints each slot's and each cell's letter colour
+//   e2e_board look SHOT X Y W H ZOOM       prints each slot's and each cell's letter colour and
+//                                          the point on the screen where it is
 //   e2e_board solve SHOT X Y W H ZOOM      reads the letters of the task colour, finds the word
 //                                          and prints one drag a line: "FROM_X FROM_Y TO_X TO_Y"
 //   e2e_board feedback SHOT X Y W H ZOOM   the grey panel, the green praise and its picture
@@ -189,17 +190,23 @@ public:
             }
     }
 
+    // One line for each slot and each cell: its letter's colour, or "empty", and the point on
+    // the screen to press it or drop onto it: the letter's middle, or the place's.
     void Look() const
     {
         QTextStream out(stdout);
-        auto name = [](const std::optional<QRgb> &colour) {
-            return colour ? QColor(*colour).name() : QStringLiteral("empty");
+        auto line = [&](const QString &place, const QRect &logical) {
+            QRect box;
+            const std::optional<QRgb> colour = LetterIn(logical, &box);
+            const QPoint at = OnScreen(colour ? box.center() : Pixels(logical).center());
+            out << place << ' ' << (colour ? QColor(*colour).name() : QStringLiteral("empty"))
+                << ' ' << at.x() << ' ' << at.y() << '\n';
         };
         for (int i = 0; i < WordLength; ++i)
-            out << "slot " << i << ' ' << name(LetterIn(SlotInside(i))) << '\n';
+            line(QStringLiteral("slot %1").arg(i), SlotInside(i));
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 6; ++c)
-                out << "cell " << r << ' ' << c << ' ' << name(LetterIn(CellInside(r, c))) << '\n';
+                line(QStringLiteral("cell %1 %2").arg(r).arg(c), CellInside(r, c));
     }
 
     // The glyph of a letter as the program draws it at this zoom, cut to its ink.
