@@ -4,15 +4,18 @@
 // Guards how the main window's zoom follows its screen and its state, on two offscreen screens
 // (1920x1080, and 1024x600 to its right): the start-up rule, maximised and full screen filling
 // the height, F11 in and out, back to the start-up zoom, a resize by the edge keeping the zoom,
-// the move to the other screen; and F11 during a drag and during a feedback, where the tile
-// lands where it was let go and nothing is lost. Does not look at painting (tst_zoom does).
+// the move to the other screen; F11 during a drag and during a feedback, where the tile lands
+// where it was let go and nothing is lost; and dialogs opening whole on their screen. Does not
+// look at painting (tst_zoom does).
 #include "chars.h"
 #include "picturebox.h"
 #include "programlook.h"
+#include "wholedialogs.h"
 #include "windowfixture.h"
 #include "windowzoom.h"
 #include "zoomrules.h"
 
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QScreen>
 #include <QTemporaryFile>
@@ -78,6 +81,8 @@ private slots:
     void f11DuringADragLandsTheTileWhereItWasLetGo();
     void f11DuringAFeedbackWaitsForItsEnd();
     void maximisingDuringAFeedbackZoomsThePanelAndPicture();
+    void aDialogOpensWholeOnItsScreen_data();
+    void aDialogOpensWholeOnItsScreen();
 
 private:
     void CheckLaidOut();
@@ -355,6 +360,43 @@ void WindowZoomTest::maximisingDuringAFeedbackZoomsThePanelAndPicture()
     QVERIFY(IsFilled(*Form));
     QCOMPARE(Form->Game().LevelNum, 2);
     CheckLaidOut();
+}
+
+void WindowZoomTest::aDialogOpensWholeOnItsScreen_data()
+{
+    QTest::addColumn<QRect>("asked"); // where the dialog's client area is put before it opens
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<bool>("stays");
+    QTest::newRow("the about window's place: stays")
+        << QRect(271, 143, 518, 398) << MainScreen << true;
+    QTest::newRow("off the right and the bottom")
+        << QRect(1700, 900, 518, 398) << MainScreen << false;
+    QTest::newRow("above the top-left corner") << QRect(-200, -50, 518, 398) << MainScreen << false;
+    QTest::newRow("on the small screen, reaching below it")
+        << QRect(2000, 400, 518, 398) << SideScreen << false;
+}
+
+void WindowZoomTest::aDialogOpensWholeOnItsScreen()
+{
+    QFETCH(QRect, asked);
+    QFETCH(QRect, screen);
+    QFETCH(bool, stays);
+    TWholeDialogs whole;
+    qApp->installEventFilter(&whole);
+    QDialog dialog(Form.get());
+    dialog.setGeometry(asked);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTRY_VERIFY2(screen.contains(dialog.frameGeometry()),
+                 qPrintable(QDebug::toString(dialog.frameGeometry())));
+    QCOMPARE(dialog.size(), asked.size());
+    if (stays)
+        QCOMPARE(dialog.geometry(), asked);
+    else
+        QVERIFY(dialog.frameGeometry().left() == screen.left() ||
+                dialog.frameGeometry().top() == screen.top() ||
+                dialog.frameGeometry().right() == screen.right() ||
+                dialog.frameGeometry().bottom() == screen.bottom());
 }
 
 QTEST_MAIN(WindowZoomTest)
