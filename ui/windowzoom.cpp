@@ -83,10 +83,6 @@ void TWindowZoom::Fit(const QRect &available, QPoint framePos)
     FrameFitted = Frame();
     const TZoomRules::TPlacement placement = TZoomRules::Fit(available, FrameFitted, framePos);
     Start = placement.Zoom;
-    if (Filled()) {
-        Follow();
-        return;
-    }
     FramePlaced = placement.FramePos;
     Place(placement.Client);
 }
@@ -94,20 +90,22 @@ void TWindowZoom::Fit(const QRect &available, QPoint framePos)
 void TWindowZoom::FitToScreen(const QRect &available)
 {
     FrameFitted = Frame();
-    const TZoomRules::TPlacement placement =
-        TZoomRules::Fit(available, FrameFitted, Form->frameGeometry().topLeft());
+    const QPoint here = Form->frameGeometry().topLeft();
+    const TZoomRules::TPlacement placement = TZoomRules::Fit(available, FrameFitted, here);
     Start = placement.Zoom;
-    if (Filled()) {
-        Follow();
-        return;
-    }
-    const QRect frame(Form->frameGeometry().topLeft(), placement.Client.grownBy(FrameFitted));
-    FramePlaced = TZoomRules::MovedWhole(frame, available);
+    FramePlaced =
+        TZoomRules::MovedWhole(QRect(here, placement.Client.grownBy(FrameFitted)), available);
     Place(placement.Client);
 }
 
 void TWindowZoom::Place(QSize client)
 {
+    // Maximised or full screen, the window keeps its size; the new start-up zoom waits for the
+    // normal window.
+    if (Filled()) {
+        Follow();
+        return;
+    }
     Form->SetZoom(Start, TZoomRules::LaidOutSize);
     // In one request: the window manager sees one new frame, not a resize and then a move.
     Form->setGeometry(QRect(FramePlaced + QPoint(FrameFitted.left(), FrameFitted.top()), client));

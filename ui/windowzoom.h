@@ -38,7 +38,7 @@ protected:
 private:
     void FirstShow();
     void FrameMayBeKnown();
-    // The normal window at the start-up zoom, its frame at FramePlaced.
+    // The normal window at the start-up zoom with this client size, its frame at FramePlaced.
     void Place(QSize client);
     // The zoom for the window's state and size.
     void Follow();
