@@ -4,6 +4,8 @@
 #include "programlook.h"
 #include "uMain.h"
 #include "uabout.h"
+#include "wholedialogs.h"
+#include "windowzoom.h"
 
 #include <QApplication>
 
@@ -45,6 +47,10 @@ int main(int argc, char *argv[])
     // Outlives the window that speaks through it.
     TDesktopSpeaker Speaker;
     TForm1 Form1;
+    // The window's zoom follows its screen and its state; every dialog opens whole.
+    new TWindowZoom(&Form1);
+    TWholeDialogs wholeDialogs;
+    app.installEventFilter(&wholeDialogs);
     // Made hidden, before the main window's first show: making it seeds the random source, so
     // every draw of a game comes after the seeding.
     TAboutForm AboutForm(&Form1);

@@ -23,41 +23,68 @@ TLetterTile::TLetterTile(const QString &letter, const QColor &color, const TTile
 {
     // Sized from the regular letter; the bold one is drawn in a box 3 pixels wider.
     const QFontMetrics regular(fonts.Regular);
-    resize(regular.horizontalAdvance(letter) + 3, regular.height());
+    Board.setSize(QSize(regular.horizontalAdvance(letter) + 3, regular.height()));
+    QWidget::resize(Board.size());
     setCursor(Qt::PointingHandCursor);
+}
+
+void TLetterTile::move(int x, int y)
+{
+    Board.moveTo(x, y);
+    QWidget::setGeometry(Zoom.ToWindow(Board));
+}
+
+void TLetterTile::SetZoom(const TZoom &zoom)
+{
+    Zoom = zoom;
+    QWidget::setGeometry(Zoom.ToWindow(Board));
+}
+
+QPoint TLetterTile::BoardPoint(const QMouseEvent *event) const
+{
+    if (Zoom.IsOne())
+        return event->position().toPoint();
+    return Zoom.ToLogical(mapToParent(event->position())) - Board.topLeft();
+}
+
+const QPainterPath &TLetterTile::Outline()
+{
+    if (OutlinePath.isEmpty())
+        OutlinePath.addText(0, QFontMetricsF(BoldFont).ascent(), BoldFont, LetterText);
+    return OutlinePath;
 }
 
 void TLetterTile::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (!painter.deviceTransform().isScaling()) {
+    if (Zoom.IsOne() && !painter.deviceTransform().isScaling()) {
         painter.setFont(BoldFont);
         painter.setPen(LetterColor);
         painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, LetterText);
         return;
     }
-    // On a high-DPI screen the letter is too large for Qt's glyph cache, and Qt then fills its
-    // outline smoothed whatever the font asks; the outline is filled here without smoothing.
-    QPainterPath outline;
-    outline.addText(0, QFontMetricsF(BoldFont).ascent(), BoldFont, LetterText);
-    painter.fillPath(outline, LetterColor);
+    // Zoomed, or on a high-DPI screen, the letter is too large for Qt's glyph cache, and Qt then
+    // fills its outline smoothed whatever the font asks; the outline is filled here without
+    // smoothing, at the zoomed size.
+    painter.scale(Zoom.Value(), Zoom.Value());
+    painter.fillPath(Outline(), LetterColor);
 }
 
 void TLetterTile::mousePressEvent(QMouseEvent *event)
 {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = BoardPoint(event);
     emit MouseDown(this, event->button(), event->modifiers(), p.x(), p.y());
 }
 
 void TLetterTile::mouseMoveEvent(QMouseEvent *event)
 {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = BoardPoint(event);
     emit MouseMove(this, event->modifiers(), p.x(), p.y());
 }
 
 void TLetterTile::mouseReleaseEvent(QMouseEvent *event)
 {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = BoardPoint(event);
     // The window may free this tile while handling the release: nothing follows the emit.
     emit MouseUp(this, event->button(), event->modifiers(), p.x(), p.y());
 }

@@ -4,8 +4,11 @@
 // painted, so the board shows through around it and inside its counters.
 #pragma once
 
+#include "zoom.h"
+
 #include <QColor>
 #include <QFont>
+#include <QPainterPath>
 #include <QWidget>
 
 // The faces of every tile, made once from the interface face: the letter is measured in the
@@ -29,6 +32,21 @@ public:
     QColor Color() const { return LetterColor; }
     int Tag = 0; // home-cell number r*6 + c
 
+    // A tile's place and size are its place on the board, in logical pixels, whatever the
+    // window's zoom. These hide QWidget's own, which are in the window's pixels.
+    void move(int x, int y);
+    void move(const QPoint &pos) { move(pos.x(), pos.y()); }
+    QPoint pos() const { return Board.topLeft(); }
+    int x() const { return Board.x(); }
+    int y() const { return Board.y(); }
+    QSize size() const { return Board.size(); }
+    int width() const { return Board.width(); }
+    int height() const { return Board.height(); }
+    QRect geometry() const { return Board; }
+
+    // Places the tile in the window's pixels for the zoom; its board place stays.
+    void SetZoom(const TZoom &zoom);
+
 signals:
     void MouseDown(TLetterTile *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
                    int Y);
@@ -43,7 +61,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // The pointer's place in the tile, in logical pixels.
+    QPoint BoardPoint(const QMouseEvent *event) const;
+    const QPainterPath &Outline();
+
     QString LetterText;
     QColor LetterColor;
     QFont BoldFont;
+    QRect Board;
+    TZoom Zoom;
+    QPainterPath OutlinePath; // the letter's outline, made at its first filled paint
 };

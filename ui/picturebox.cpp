@@ -21,6 +21,13 @@ const QPixmap &TPictureBox::Picture()
     return Full;
 }
 
+void TPictureBox::Place(const QRect &logical, const TZoom &zoom)
+{
+    Box = logical.size();
+    Zoom = zoom;
+    setGeometry(zoom.ToWindow(logical));
+}
+
 QSize TPictureBox::ProportionalSize(QSize pictureSize, QSize boxSize)
 {
     const int W = pictureSize.width(), H = pictureSize.height();
@@ -42,12 +49,15 @@ void TPictureBox::paintEvent(QPaintEvent *)
     const QPixmap &full = Picture();
     if (full.isNull())
         return;
-    const QSize size = ProportionalSize(full.size(), this->size());
+    // The size is taken in the logical box, then zoomed: the picture covers at every zoom what
+    // it covers at zoom 1.
+    const QSize box = Box.isValid() ? Box : this->size();
+    const QSize size = ProportionalSize(full.size(), box);
     // Scaled once from the full picture at the screen's own resolution, and kept for repaints.
     const qreal ratio = devicePixelRatioF();
-    if (Scaled.isNull() || Scaled.devicePixelRatio() != ratio ||
-        Scaled.deviceIndependentSize().toSize() != size) {
-        Scaled = full.scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QSize device = TZoom(Zoom.Value() * ratio).ToWindow(size);
+    if (Scaled.isNull() || Scaled.devicePixelRatio() != ratio || Scaled.size() != device) {
+        Scaled = full.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         Scaled.setDevicePixelRatio(ratio);
     }
     QPainter(this).drawPixmap(0, 0, Scaled);

@@ -4,6 +4,8 @@
 // that fits, never enlarged, never centred.
 #pragma once
 
+#include "zoom.h"
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -24,11 +26,17 @@ public:
     // The picture itself, read now if it was not yet.
     const QPixmap &Picture();
 
+    // Puts the box at its logical rectangle on a zoomed window; the picture is drawn at the
+    // zoomed size of what it takes in that box.
+    void Place(const QRect &logical, const TZoom &zoom);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QString Source;
+    QSize Box; // logical, as laid out
+    TZoom Zoom;
     QPixmap Full;
     QPixmap Scaled; // Full at the drawn size and the screen's pixel ratio
 };

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uMain.h"
 
+#include "boardpainter.h"
 #include "chars.h"
 #include "exitquestion.h"
 #include "graphicscolor.h"
@@ -96,6 +97,8 @@ void TForm1::setupStatusBar()
 {
     ui->StatusBar1->addWidget(ui->StatusPanel0);
     ui->StatusBar1->addWidget(ui->StatusPanel1);
+    // The bar covers the picture box and any tile dragged down to it.
+    ui->StatusBar1->setAutoFillBackground(true);
 }
 
 void TForm1::setupControls()
@@ -111,13 +114,14 @@ void TForm1::setupControls()
     // The status bar and the message panel lie above every picture, label and tile.
     ui->StatusBar1->raise();
     ui->MessagePanel->raise();
+    Layout = std::make_unique<TZoomedLayout>(this);
     KeepAnchors();
 }
 
 TBoardGeometry TForm1::Geometry() const
 {
-    return TBoardGeometry(width(), CharCount(GameState.CurrentWord()), GameState.GridsCount,
-                          GameState.GridColsNum);
+    return TBoardGeometry(LogicalSize().width(), CharCount(GameState.CurrentWord()),
+                          GameState.GridsCount, GameState.GridColsNum);
 }
 
 TLetterTile *TForm1::DraggedTile() const
@@ -146,7 +150,7 @@ void TForm1::paintEvent(QPaintEvent *)
     // The board is drawn in whole logical pixels, with filled rectangles rather than stroked
     // lines: every pixel stands where the board's numbers put it at any pixel ratio, and no
     // stroker runs at every paint.
-    QPainter painter(this);
+    TBoardPainter painter(this, Zoom());
     const TBoardGeometry g = Geometry();
 
     // A frame from corner (x1, y1) to (x2, y2), white inside, its 3-pixel black edge centred on
@@ -194,16 +198,33 @@ void TForm1::paintEvent(QPaintEvent *)
 void TForm1::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    Layout->Resized(size());
     KeepAnchors();
     FormResize();
+}
+
+void TForm1::SetZoom(qreal zoom, QSize logicalSize)
+{
+    if (zoom == Zoom().Value() && logicalSize == LogicalSize())
+        return;
+    Layout->SetZoom(TZoom(zoom), logicalSize);
+    ui->Label1->adjustSize();
+    for (TLetterTile *tile : findChildren<TLetterTile *>(Qt::FindDirectChildrenOnly))
+        tile->SetZoom(Zoom());
+    KeepAnchors();
+    FormResize();
+    update();
 }
 
 void TForm1::KeepAnchors()
 {
     // "?" keeps its 5 pixels from the right edge; the status bar stays docked at the bottom.
-    ui->Label2->move(width() - 5 - ui->Label2->width(), ui->Label2->y());
-    const int barHeight = ui->StatusBar1->height();
-    ui->StatusBar1->setGeometry(0, height() - barHeight, width(), barHeight);
+    const QSize size = LogicalSize();
+    QRect mark = Layout->LaidOut(ui->Label2);
+    mark.moveLeft(size.width() - 5 - mark.width());
+    Layout->Place(ui->Label2, mark);
+    const int barHeight = Layout->LaidOut(ui->StatusBar1).height();
+    Layout->Place(ui->StatusBar1, QRect(0, size.height() - barHeight, size.width(), barHeight));
 }
 
 void TForm1::FormResize()
@@ -311,6 +332,7 @@ TLetterTile *TForm1::CreateTile(int r, int c, const TLetter &letter)
 {
     auto *tile = new TLetterTile(letter.Letter, ToQColor(letter.Color), TileFonts, this);
     tile->Tag = r * TaskGridWidth + c;
+    tile->SetZoom(Zoom());
     tile->move(Geometry().HomePos(r, c, tile->size()));
     // Tiles stack in the order they are made, above the laid-out pictures and labels.
     tile->stackUnder(ui->StatusBar1);

@@ -7,6 +7,7 @@
 #include "boardgeometry.h"
 #include "game.h"
 #include "lettertile.h"
+#include "zoomedlayout.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -47,6 +48,14 @@ public:
     TLetterTile *DraggedTile() const;
     // The board's numbers for the window's width and the word on screen, as they are now.
     TBoardGeometry Geometry() const;
+
+    // How the board's logical pixels map onto the window's; 1 at the laid-out size.
+    const TZoom &Zoom() const { return Layout->Zoom(); }
+    // The client area in logical pixels, the width that the board's numbers follow.
+    QSize LogicalSize() const { return Layout->LogicalSize(); }
+    // Shows the whole window at the zoom, laid out for the logical size; the window's own size
+    // is left to the caller.
+    void SetZoom(qreal zoom, QSize logicalSize);
 
 public slots:
     // Reads the task on screen aloud, when speech is available.
@@ -99,6 +108,7 @@ private:
     void WaitForFeedback();
 
     std::unique_ptr<Ui::TForm1> ui;
+    std::unique_ptr<TZoomedLayout> Layout;
     TGame GameState;
     TTileFonts TileFonts;
     bool Shown = false;

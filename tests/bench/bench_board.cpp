@@ -2,18 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the main window on the offscreen platform: building a level with its eighteen
 // tiles, one drag move with the repaint it causes (and how much of the board that repaint
-// covers), and the CPU time that a ten-second feedback takes. Prints figures; asserts only
-// what must hold whatever the machine's speed.
+// covers) at zoom 1 and 1.45, entering full screen on a 1920x1080 screen with its new zoom,
+// and the CPU time that a ten-second feedback takes. Prints figures; asserts only what must
+// hold whatever the machine's speed.
 #include "chars.h"
 #include "lettertile.h"
 #include "programlook.h"
 #include "uMain.h"
+#include "windowzoom.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTemporaryFile>
+
 #include <QPaintEvent>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <functional>
 #include <qpa/qwindowsysteminterface.h>
 
 #include <sys/resource.h>
@@ -43,24 +48,66 @@ public:
     }
 };
 
+// pos is on the board, in logical pixels; the pointer is where the window's zoom puts it.
 void Move(TForm1 &form, QPoint pos, Qt::MouseButtons buttons, Qt::MouseButton button,
           QEvent::Type type)
 {
     QWindow *window = form.windowHandle();
+    const QPoint at = form.Zoom().ToWindow(pos);
     QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
-        window, pos, window->mapToGlobal(pos), buttons, button, type);
+        window, at, window->mapToGlobal(at), buttons, button, type);
 }
+
+void ZoomTo(TForm1 &form, qreal zoom)
+{
+    form.SetZoom(zoom, QSize(999, 742));
+    form.resize(form.Zoom().ToWindow(QSize(999, 742)));
+    QCoreApplication::processEvents();
+}
+
+// The offscreen platform's screen: a classroom's 1920x1080 projector.
+QTemporaryFile &ScreenFile()
+{
+    static QTemporaryFile file;
+    return file;
+}
+
+// Counts the window's paints.
+class TPaintCounter : public QObject
+{
+public:
+    int Paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        Paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
 } // namespace
 
 class BoardBenchmark : public QObject
 {
     Q_OBJECT
 
+public:
+    static void initMain()
+    {
+        if (!ScreenFile().open())
+            qFatal("no temporary file for the screen");
+        ScreenFile().write(
+            R"({"screens": [{"name": "projector", "width": 1920, "height": 1080}]})");
+        ScreenFile().flush();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + ScreenFile().fileName().toLocal8Bit());
+    }
+
 private slots:
     void initTestCase() { UseProgramFont(); }
     void buildingALevel();
+    void oneDragMoveWithItsRepaint_data();
     void oneDragMoveWithItsRepaint();
+    void repaintOfADragMoveCoversOnlyTheTile_data();
     void repaintOfADragMoveCoversOnlyTheTile();
+    void enteringFullScreenOn1920x1080();
     void cpuWhileIdleAndDuringFeedback();
 };
 
@@ -81,11 +128,20 @@ void BoardBenchmark::buildingALevel()
     }
 }
 
+void BoardBenchmark::oneDragMoveWithItsRepaint_data()
+{
+    QTest::addColumn<qreal>("zoom");
+    QTest::newRow("zoom 1") << 1.0;
+    QTest::newRow("zoom 1.45") << 1.45;
+}
+
 void BoardBenchmark::oneDragMoveWithItsRepaint()
 {
+    QFETCH(qreal, zoom);
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
+    ZoomTo(form, zoom);
     TLetterTile *tile = form.Game().CurrentTask()->Letters[2][3].Image;
     const QPoint start = tile->geometry().center();
     Move(form, start, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
@@ -101,11 +157,18 @@ void BoardBenchmark::oneDragMoveWithItsRepaint()
     Move(form, start, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
 }
 
+void BoardBenchmark::repaintOfADragMoveCoversOnlyTheTile_data()
+{
+    oneDragMoveWithItsRepaint_data();
+}
+
 void BoardBenchmark::repaintOfADragMoveCoversOnlyTheTile()
 {
+    QFETCH(qreal, zoom);
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
+    ZoomTo(form, zoom);
     QCoreApplication::processEvents();
     TLetterTile *tile = form.Game().CurrentTask()->Letters[1][1].Image;
     const QPoint start = tile->geometry().center();
@@ -116,10 +179,11 @@ void BoardBenchmark::repaintOfADragMoveCoversOnlyTheTile()
     form.installEventFilter(&spy);
     for (TLetterTile *t : form.findChildren<TLetterTile *>())
         t->installEventFilter(&spy);
-    const QRect before = tile->geometry();
+    // The tile's rectangles in the window's pixels.
+    const QRect before = static_cast<QWidget *>(tile)->geometry();
     Move(form, start + QPoint(37, -21), Qt::LeftButton, Qt::NoButton, QEvent::MouseMove);
     QCoreApplication::processEvents();
-    const QRect after = tile->geometry();
+    const QRect after = static_cast<QWidget *>(tile)->geometry();
     const QRegion allowed = QRegion(before) + after;
     qInfo("tile moved from %d,%d %dx%d to %d,%d; repainted %lld pixels in %d rectangles, the board "
           "has %d",
@@ -134,6 +198,71 @@ void BoardBenchmark::repaintOfADragMoveCoversOnlyTheTile()
     QVERIFY(!spy.Painted.isEmpty());
     QCOMPARE(spy.Painted.subtracted(allowed), QRegion());
     Move(form, start, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+}
+
+namespace {
+// Times a window going from its normal size to full screen on the 1920x1080 screen, until it
+// has painted at the new size: the first time, then the median and the largest of 20 more.
+struct TFullScreenTimes
+{
+    double First = 0, Median = 0, Max = 0;
+};
+
+TFullScreenTimes TimeFullScreen(QWidget &window, const std::function<void()> &check)
+{
+    TPaintCounter paints;
+    window.installEventFilter(&paints);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return {};
+    QCoreApplication::processEvents();
+    const QSize normal = window.size();
+    QList<double> times;
+    for (int i = 0; i < 21; ++i) {
+        const int paintsBefore = paints.Paints;
+        QElapsedTimer clock;
+        clock.start();
+        window.showFullScreen();
+        while ((window.size() != QSize(1920, 1080) || paints.Paints == paintsBefore) &&
+               clock.elapsed() < 5000)
+            QCoreApplication::processEvents();
+        times << clock.nsecsElapsed() / 1e6;
+        check();
+        window.showNormal();
+        while (window.size() != normal && clock.elapsed() < 10000)
+            QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    window.removeEventFilter(&paints);
+    TFullScreenTimes result;
+    result.First = times.takeFirst();
+    std::sort(times.begin(), times.end());
+    result.Median = times[times.size() / 2];
+    result.Max = times.last();
+    return result;
+}
+} // namespace
+
+void BoardBenchmark::enteringFullScreenOn1920x1080()
+{
+    // From the normal window at zoom 1 to full screen at 1080 / 742: the window's zoom changes,
+    // every control and tile is laid out again and the whole window is painted at its new size.
+    // A bare window of the same size pays for the platform's part: a new window buffer.
+    TForm1 form;
+    new TWindowZoom(&form);
+    const TFullScreenTimes times = TimeFullScreen(form, [&form] {
+        QCOMPARE(form.size(), QSize(1920, 1080));
+        QCOMPARE(form.Zoom().Value(), 1080 / 742.0);
+    });
+    QCOMPARE(form.Zoom().Value(), 1.0);
+
+    QWidget bare;
+    bare.resize(999, 742);
+    const TFullScreenTimes bareTimes = TimeFullScreen(bare, [] {});
+    QCOMPARE(bare.size(), QSize(999, 742));
+    qInfo("entering full screen on 1920x1080, laid out again and repainted: first %.2f ms, then "
+          "median %.2f ms, max %.2f ms; a bare window: first %.2f, median %.2f, max %.2f ms",
+          times.First, times.Median, times.Max, bareTimes.First, bareTimes.Median, bareTimes.Max);
 }
 
 void BoardBenchmark::cpuWhileIdleAndDuringFeedback()

@@ -5,7 +5,8 @@
 // reports the time from exec to that first painted frame, the CPU time its main thread had
 // used by then (which a busy machine disturbs less than the time), the peak memory (VmHWM) once
 // it is up and again after it has been left idle, and the CPU it uses meanwhile. Two programs run
-// alternately, so that both meet the same machine.
+// alternately, so that both meet the same machine. A program given as PROGRAM@DISPLAY runs on
+// that X server, so that one program can be timed on two screens.
 //   startup_bench RUNS IDLE_SECONDS PROGRAM_A PROGRAM_B     (DISPLAY must be set)
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -83,10 +84,14 @@ int IgnoreErrors(Display *, XErrorEvent *)
     return 0;
 }
 
-TRun RunOnce(const char *program, int idleSeconds)
+TRun RunOnce(const std::string &spec, int idleSeconds)
 {
     TRun run;
-    Display *display = XOpenDisplay(nullptr);
+    const std::size_t at = spec.find('@');
+    const std::string programPath = spec.substr(0, at);
+    const std::string displayName = at == std::string::npos ? "" : spec.substr(at + 1);
+    const char *program = programPath.c_str();
+    Display *display = XOpenDisplay(displayName.empty() ? nullptr : displayName.c_str());
     if (!display) {
         std::fprintf(stderr, "no X display\n");
         std::exit(2);
@@ -99,6 +104,8 @@ TRun RunOnce(const char *program, int idleSeconds)
     const pid_t pid = fork();
     if (pid == 0) {
         setenv("QT_QPA_PLATFORM", "xcb", 1);
+        if (!displayName.empty())
+            setenv("DISPLAY", displayName.c_str(), 1);
         execl(program, program, static_cast<char *>(nullptr));
         _exit(127);
     }

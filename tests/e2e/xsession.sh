@@ -3,10 +3,11 @@
 # Sourced by the end-to-end tests: a private X server with a window manager, torn down on exit.
 # Sets DISPLAY; provides pixel and window helpers.
 
+# start_x_session [WIDTHxHEIGHT]: the screen is 1280x1024 unless given.
 start_x_session() {
-    local fdfile
+    local fdfile size=${1:-1280x1024}
     fdfile=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fdfile" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$fdfile" >/dev/null 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 100); do
         [[ -s "$fdfile" ]] && break
@@ -28,6 +29,7 @@ start_x_session() {
 stop_x_session() {
     [[ -n "${APP_PID:-}" ]] && kill "$APP_PID" 2>/dev/null || true
     kill "${WM_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true
+    APP_PID= WM_PID= XVFB_PID=
 }
 
 # visible_window NAME: the id of the visible window with that title, waiting for it to appear.
@@ -44,4 +46,15 @@ window_origin() {
 colours_in() {
     import -window root -crop "$3x$4+$1+$2" +repage -depth 8 txt:- |
         awk 'NR>1 {print $3}' | sort -u
+}
+
+# client_geometry ID: "X Y W H" of the window's client area on the screen.
+client_geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
+        /^ *Width:/{w=$NF} /^ *Height:/{h=$NF} END{print x, y, w, h}'
+}
+
+# frame_extents ID: "LEFT RIGHT TOP BOTTOM" of the frame the window manager gives the window.
+frame_extents() {
+    xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ,
 }

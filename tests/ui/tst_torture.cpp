@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Guards the main window against any mouse input at all: thousands of random presses, moves and
 // releases with all three buttons, drags out of the window and back, drops on every part of the
-// answer row, resizes, openings of the about window, and drags cut short by a close request
-// answered "Нет", minimising, a modal window or another window taking the pointer, with the
-// board's invariants checked after every event and the next press tried now and then. The seed is
+// answer row, resizes, zoom changes (maximised, full screen, F11, back to normal, screens of
+// other sizes), openings of the about window, and drags cut short by a close request answered
+// "Нет", minimising, a modal window or another window taking the pointer, with the board's
+// invariants checked after every event and the next press tried now and then. The seed is
 // printed so a failure replays:
 //   TIMPARO_TORTURE_SEED=<seed> TIMPARO_TORTURE_EVENTS=<count> tst_torture
 // Does not judge whether the game is fun: only that nothing breaks.
@@ -14,6 +15,7 @@
 #include "scriptedrandom.h"
 #include "uabout.h"
 #include "windowfixture.h"
+#include "windowzoom.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -82,11 +84,13 @@ private:
     QPoint RandomPoint();
     void GuidedDrop();
     void Resize(QSize size);
+    void ChangeZoom(int how);
     void Interrupt(int how);
     void CheckTheNextPressLifts();
     void CheckInvariants();
 
     std::unique_ptr<TForm1> Form;
+    TWindowZoom *Zoom = nullptr;
     std::mt19937 Pupil;
     Qt::MouseButtons Held;
     int Solved = 0, Wrong = 0, Levels = 0;
@@ -99,14 +103,43 @@ void TortureTest::Mouse(QEvent::Type type, Qt::MouseButton button, QPoint pos)
     else if (type == QEvent::MouseButtonRelease)
         Held &= ~button;
     QWindow *window = Form->windowHandle();
+    // Points are chosen on the board, in logical pixels; the pointer is where the zoom puts them.
+    const QPoint at = Form->Zoom().ToWindow(pos);
     QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
-        window, pos, window->mapToGlobal(pos), Held, button, type);
+        window, at, window->mapToGlobal(at), Held, button, type);
 }
 
 void TortureTest::Resize(QSize size)
 {
-    if (size != Form->size())
-        Form->resize(size);
+    Form->resize(size);
+    QCoreApplication::processEvents();
+}
+
+void TortureTest::ChangeZoom(int how)
+{
+    // Screens of the sizes classrooms have, for the start-up rule.
+    static const QSize screens[] = {{1024, 600},  {1024, 768},  {1366, 768},
+                                    {1920, 1080}, {3840, 2160}, {640, 480}};
+    switch (how) {
+    case 0:
+        Form->showMaximized();
+        break;
+    case 1:
+        Form->showFullScreen();
+        break;
+    case 2:
+        Form->showNormal();
+        break;
+    case 3:
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+                Form->windowHandle(), type, Qt::Key_F11, Qt::NoModifier);
+        break;
+    default:
+        Zoom->FitToScreen(QRect(QPoint(0, 0), screens[how % 6]));
+        break;
+    }
+    QCoreApplication::processEvents();
 }
 
 void TortureTest::Interrupt(int how)
@@ -148,16 +181,17 @@ void TortureTest::CheckTheNextPressLifts()
     if (Held || !Form->isVisible())
         return;
     const TGame &game = Form->Game();
+    const QRect board(QPoint(0, 0), Form->LogicalSize());
     QList<TLetterTile *> home;
     for (TLetterTile *tile : BoardTiles(*Form))
-        if (!game.AnswerHas(tile->Tag) && Form->rect().contains(tile->geometry().center()))
+        if (!game.AnswerHas(tile->Tag) && board.contains(tile->geometry().center()))
             home << tile;
     if (home.isEmpty())
         return;
     TLetterTile *tile = home[std::uniform_int_distribution<int>(0, int(home.size()) - 1)(Pupil)];
     const QPoint at = tile->geometry().center();
     // The topmost tile at that point takes the press: tiles may overlap in a narrow window.
-    auto *under = qobject_cast<TLetterTile *>(Form->childAt(at));
+    auto *under = qobject_cast<TLetterTile *>(Form->childAt(Form->Zoom().ToWindow(at)));
     if (!under)
         return;
     Mouse(QEvent::MouseButtonPress, Qt::LeftButton, at);
@@ -183,11 +217,14 @@ QPoint TortureTest::RandomPoint()
     case 4:
     case 5: // over the answer row and around its edges
         return {in(g.FieldX() - 40, g.FieldX() + g.FieldWidth() + 40), in(60, 145)};
-    case 6: // outside the window
-        return {in(-400, Form->width() + 400),
-                in(0, 1) ? in(-400, -1) : in(Form->height(), Form->height() + 400)};
+    case 6: { // outside the window
+        const QSize size = Form->LogicalSize();
+        return {in(-400, size.width() + 400),
+                in(0, 1) ? in(-400, -1) : in(size.height(), size.height() + 400)};
+    }
     default:
-        return {in(0, qMax(0, Form->width() - 1)), in(0, qMax(0, Form->height() - 1))};
+        return {in(0, qMax(0, Form->LogicalSize().width() - 1)),
+                in(0, qMax(0, Form->LogicalSize().height() - 1))};
     }
 }
 
@@ -199,7 +236,9 @@ void TortureTest::GuidedDrop()
         if (Held & button)
             Mouse(QEvent::MouseButtonRelease, button, RandomPoint());
     // The letters and the row must be within reach, as for a pupil who enlarges the window.
-    Resize(Form->size().expandedTo(QSize(999, 742)));
+    const QSize logical = Form->LogicalSize();
+    if (logical.width() < 999 || logical.height() < 742)
+        Resize(Form->Zoom().ToWindow(logical.expandedTo(QSize(999, 742))));
     const TGame &game = Form->Game();
     const int slot = game.Answer.indexOf(-1);
     if (slot < 0)
@@ -228,6 +267,8 @@ void TortureTest::CheckInvariants()
     QCOMPARE(tiles.size(), 18);
     for (TLetterTile *tile : tiles) {
         QVERIFY(tile->isVisible());
+        // Shown where its board place puts it at the window's zoom.
+        QCOMPARE(static_cast<QWidget *>(tile)->geometry(), Form->Zoom().ToWindow(tile->geometry()));
         const TCoords cell = NumToCoords(tile->Tag);
         QCOMPARE(task->Letters[cell.r][cell.c].Image, tile);
     }
@@ -275,6 +316,7 @@ void TortureTest::randomInputBreaksNothing()
 
     Form = std::make_unique<TForm1>(nullptr, std::chrono::milliseconds(1));
     Form->SetAboutForm(new TAboutForm(Form.get()));
+    Zoom = new TWindowZoom(Form.get());
     Form->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
     TModalCloser closer;
@@ -308,10 +350,14 @@ void TortureTest::randomInputBreaksNothing()
         } else if (kind < 93) {
             what = QStringLiteral("guided drop");
             GuidedDrop();
-        } else if (kind < 97) {
+        } else if (kind < 96) {
             const QSize size = in(0, 3) == 0 ? QSize(999, 742) : QSize(in(1, 2000), in(1, 1500));
             what = QStringLiteral("resize %1x%2").arg(size.width()).arg(size.height());
             Resize(size);
+        } else if (kind < 98) {
+            const int how = in(0, 9);
+            what = QStringLiteral("zoom change %1").arg(how);
+            ChangeZoom(how);
         } else if (kind < 99) {
             const int how = in(0, 3);
             what = QStringLiteral("interruption %1").arg(how);
@@ -319,7 +365,8 @@ void TortureTest::randomInputBreaksNothing()
         } else {
             what = QStringLiteral("about");
             if (!Held) {
-                const QPoint mark = Form->findChild<QLabel *>("Label2")->geometry().center();
+                const QPoint mark = Form->Zoom().ToLogical(
+                    Form->findChild<QLabel *>("Label2")->geometry().center());
                 Mouse(QEvent::MouseButtonPress, Qt::LeftButton, mark);
                 Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, mark);
             }

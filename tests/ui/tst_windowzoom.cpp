@@ -1,0 +1,403 @@
+// SPDX-FileCopyrightText: 2026 Timparo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Guards how the main window's zoom follows its screen and its state, on two offscreen screens
+// (1920x1080, and 1024x600 to its right): the start-up rule, maximised and full screen filling
+// the height, F11 in and out, back to the start-up zoom, a resize by the edge keeping the zoom,
+// the move to the other screen; F11 during a drag and during a feedback, where the tile lands
+// where it was let go and nothing is lost; and dialogs opening whole on their screen. Does not
+// look at painting (tst_zoom does).
+#include "chars.h"
+#include "picturebox.h"
+#include "programlook.h"
+#include "wholedialogs.h"
+#include "windowfixture.h"
+#include "windowzoom.h"
+#include "zoomrules.h"
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QScreen>
+#include <QTemporaryFile>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <qpa/qwindowsysteminterface.h>
+
+namespace {
+constexpr std::chrono::milliseconds Feedback{300};
+const QRect MainScreen(0, 0, 1920, 1080);
+const QRect SideScreen(1920, 0, 1024, 600);
+
+// The offscreen platform's screens, written where the platform reads them at start-up.
+QTemporaryFile &ScreensFile()
+{
+    static QTemporaryFile file;
+    return file;
+}
+
+void SendF11(QWindow *window)
+{
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            window, type, Qt::Key_F11, Qt::NoModifier);
+}
+
+bool IsFilled(const TForm1 &form)
+{
+    return form.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+} // namespace
+
+class WindowZoomTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain()
+    {
+        QFile &file = ScreensFile();
+        if (!ScreensFile().open())
+            qFatal("no temporary file for the screens");
+        file.write(R"({"screens": [
+            {"name": "main", "x": 0, "y": 0, "width": 1920, "height": 1080},
+            {"name": "side", "x": 1920, "y": 0, "width": 1024, "height": 600}]})");
+        file.flush();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + file.fileName().toLocal8Bit());
+    }
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void atStartUpTheWindowIsWholeAtZoomOne();
+    void maximisedAndFullScreenFillTheHeight_data();
+    void maximisedAndFullScreenFillTheHeight();
+    void f11SwitchesFullScreenOnAndOff_data();
+    void f11SwitchesFullScreenOnAndOff();
+    void aResizeByTheEdgeKeepsTheZoom();
+    void onTheSmallScreenTheRuleIsAppliedAgain();
+    void f11DuringADragLandsTheTileWhereItWasLetGo_data();
+    void f11DuringADragLandsTheTileWhereItWasLetGo();
+    void f11DuringAFeedbackWaitsForItsEnd();
+    void maximisingDuringAFeedbackZoomsThePanelAndPicture();
+    void aDialogOpensWholeOnItsScreen_data();
+    void aDialogOpensWholeOnItsScreen();
+
+private:
+    void CheckLaidOut();
+    void DragFromHomeTo(TLetterTile *tile, QPoint logicalCentre, bool f11On, bool f11Off);
+
+    std::unique_ptr<TForm1> Form;
+    TWindowZoom *Zoom = nullptr;
+};
+
+void WindowZoomTest::initTestCase()
+{
+    UseProgramFont();
+    QCOMPARE(QGuiApplication::screens().size(), 2);
+    QCOMPARE(QGuiApplication::primaryScreen()->geometry(), MainScreen);
+}
+
+void WindowZoomTest::init()
+{
+    Form = std::make_unique<TForm1>(nullptr, Feedback);
+    Zoom = new TWindowZoom(Form.get());
+    Form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    BuildLevelWithWord(*Form, 1, QStringLiteral("ЗЕБРА"));
+    FlushDeletes();
+}
+
+void WindowZoomTest::cleanup()
+{
+    Form.reset();
+    FlushDeletes();
+}
+
+void WindowZoomTest::CheckLaidOut()
+{
+    // Maximised or full screen, the client area is the laid-out height in logical pixels;
+    // normal, the start-up zoom. The logical width follows the client's.
+    const qreal zoom = Form->Zoom().Value();
+    QCOMPARE(zoom, IsFilled(*Form) ? Form->height() / 742.0 : Zoom->StartZoom());
+    QCOMPARE(Form->LogicalSize(), TZoomRules::LogicalSize(Form->size(), zoom));
+    if (IsFilled(*Form))
+        QCOMPARE(Form->LogicalSize().height(), 742);
+    QCOMPARE(Form->Geometry().GridWidth(), Form->LogicalSize().width() - 20);
+    for (TLetterTile *tile : BoardTiles(*Form)) {
+        const TCoords cell = NumToCoords(tile->Tag);
+        if (!Form->Game().AnswerHas(tile->Tag))
+            QCOMPARE(tile->pos(), Form->Geometry().HomePos(cell.r, cell.c, tile->size()));
+        QCOMPARE(static_cast<QWidget *>(tile)->geometry(), Form->Zoom().ToWindow(tile->geometry()));
+    }
+}
+
+void WindowZoomTest::atStartUpTheWindowIsWholeAtZoomOne()
+{
+    QCOMPARE(Zoom->StartZoom(), 1.0);
+    QCOMPARE(Form->Zoom().Value(), 1.0);
+    QCOMPARE(Form->size(), QSize(999, 742));
+    QCOMPARE(Form->pos(), TZoomRules::LaidOutPlace);
+    QVERIFY(MainScreen.contains(Form->frameGeometry()));
+}
+
+void WindowZoomTest::maximisedAndFullScreenFillTheHeight_data()
+{
+    QTest::addColumn<Qt::WindowState>("state");
+    QTest::newRow("maximised") << Qt::WindowMaximized;
+    QTest::newRow("full screen") << Qt::WindowFullScreen;
+}
+
+void WindowZoomTest::maximisedAndFullScreenFillTheHeight()
+{
+    QFETCH(Qt::WindowState, state);
+    const QRect normal = Form->geometry();
+    Form->setWindowState(state);
+    QTRY_VERIFY(Form->windowState() & state);
+    QTRY_VERIFY(Form->height() > 742);
+    CheckLaidOut();
+    QVERIFY(Form->Zoom().Value() > 1.3);
+    if (state == Qt::WindowFullScreen)
+        QCOMPARE(Form->geometry(), MainScreen);
+
+    Form->setWindowState(Qt::WindowNoState);
+    QTRY_COMPARE(Form->geometry(), normal);
+    QCOMPARE(Form->Zoom().Value(), Zoom->StartZoom());
+    QCOMPARE(Form->LogicalSize(), QSize(999, 742));
+    CheckLaidOut();
+}
+
+void WindowZoomTest::f11SwitchesFullScreenOnAndOff_data()
+{
+    QTest::addColumn<bool>("maximisedFirst");
+    QTest::newRow("from normal") << false;
+    QTest::newRow("from maximised, back to maximised") << true;
+}
+
+void WindowZoomTest::f11SwitchesFullScreenOnAndOff()
+{
+    QFETCH(bool, maximisedFirst);
+    if (maximisedFirst) {
+        Form->showMaximized();
+        QTRY_VERIFY(Form->windowState() & Qt::WindowMaximized);
+        QTRY_VERIFY(Form->height() > 742);
+    }
+    const QSize before = Form->size();
+    QTest::keyClick(Form.get(), Qt::Key_F11);
+    QTRY_VERIFY(Form->windowState() & Qt::WindowFullScreen);
+    QTRY_COMPARE(Form->size(), MainScreen.size());
+    QCOMPARE(Form->Zoom().Value(), 1080 / 742.0);
+    QCOMPARE(Form->LogicalSize(), QSize(1319, 742));
+    CheckLaidOut();
+
+    QTest::keyClick(Form.get(), Qt::Key_F11);
+    QTRY_VERIFY(!(Form->windowState() & Qt::WindowFullScreen));
+    QTRY_COMPARE(Form->size(), before);
+    QCOMPARE(bool(Form->windowState() & Qt::WindowMaximized), maximisedFirst);
+    if (!maximisedFirst)
+        QCOMPARE(Form->Zoom().Value(), Zoom->StartZoom());
+    CheckLaidOut();
+}
+
+void WindowZoomTest::aResizeByTheEdgeKeepsTheZoom()
+{
+    Zoom->Fit(QRect(0, 0, 1024, 600), QPoint(0, 0));
+    const qreal zoom = Form->Zoom().Value();
+    QVERIFY(zoom < 1);
+    QCOMPARE(Form->LogicalSize(), QSize(999, 742));
+    Form->resize(700, 500);
+    QCOMPARE(Form->Zoom().Value(), zoom);
+    QCOMPARE(Form->LogicalSize(), QSize(qRound(700 / zoom), qRound(500 / zoom)));
+    QCOMPARE(Form->Geometry().GridWidth(), qRound(700 / zoom) - 20);
+}
+
+void WindowZoomTest::onTheSmallScreenTheRuleIsAppliedAgain()
+{
+    QScreen *side = QGuiApplication::screens().at(1);
+    QCOMPARE(side->geometry(), SideScreen);
+    Form->move(SideScreen.topLeft() + QPoint(40, 30));
+    QTRY_COMPARE(Form->screen(), side);
+    // 1024x600 holds no 742-pixel-high client: the largest zoom that fits, whole on the screen.
+    const QMargins frame = Form->windowHandle()->frameMargins();
+    const qreal zoom = qreal(600 - frame.top() - frame.bottom()) / 742;
+    QTRY_COMPARE(Zoom->StartZoom(), zoom);
+    QCOMPARE(Form->Zoom().Value(), zoom);
+    QCOMPARE(Form->LogicalSize(), QSize(999, 742));
+    QCOMPARE(Form->size(), TZoom(zoom).ToWindow(QSize(999, 742)));
+    QTRY_VERIFY2(SideScreen.contains(Form->frameGeometry()),
+                 qPrintable(QDebug::toString(Form->frameGeometry())));
+    CheckLaidOut();
+
+    // Back on the large screen, zoom 1 again.
+    Form->move(QPoint(300, 100));
+    QTRY_COMPARE(Form->screen(), QGuiApplication::primaryScreen());
+    QTRY_COMPARE(Form->Zoom().Value(), 1.0);
+    QCOMPARE(Form->size(), QSize(999, 742));
+    QVERIFY(MainScreen.contains(Form->frameGeometry()));
+}
+
+void WindowZoomTest::f11DuringADragLandsTheTileWhereItWasLetGo_data()
+{
+    QTest::addColumn<bool>("in");  // F11 into full screen during the drag
+    QTest::addColumn<bool>("out"); // and out again before the drop
+    QTest::addColumn<bool>("intoSlot");
+    QTest::newRow("in, dropped into a slot") << true << false << true;
+    QTest::newRow("in, dropped on the grid") << true << false << false;
+    QTest::newRow("in and out, dropped into a slot") << true << true << true;
+}
+
+void WindowZoomTest::f11DuringADragLandsTheTileWhereItWasLetGo()
+{
+    QFETCH(bool, in);
+    QFETCH(bool, out);
+    QFETCH(bool, intoSlot);
+    QWindow *window = Form->windowHandle();
+    TLetterTile *tile = TileAt(*Form, 8);
+    const int tag = tile->Tag;
+    const QPoint grip(tile->width() / 2, tile->height() / 2);
+    auto pointer = [&](QPoint logical) { return Form->Zoom().ToWindow(logical); };
+
+    QTest::mousePress(window, Qt::LeftButton, {}, pointer(tile->pos() + grip));
+    QTest::mouseMove(window, pointer(tile->pos() + grip + QPoint(20, -20)));
+    if (in) {
+        SendF11(window);
+        QTRY_VERIFY(Form->windowState() & Qt::WindowFullScreen);
+        QTRY_COMPARE(Form->size(), MainScreen.size());
+    }
+    if (out) {
+        SendF11(window);
+        QTRY_VERIFY(!(Form->windowState() & Qt::WindowFullScreen));
+        QTRY_COMPARE(Form->size(), QSize(999, 742));
+    }
+    // The pointer goes on in the window as it is now; the tile follows it.
+    QVERIFY(Form->Game().MPressed);
+    const QPoint target = intoSlot ? SlotCentre(*Form, 1) : QPoint(600, 420);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(window, pointer(target + QPoint(0, 40 * (4 - step))));
+    QVERIFY2((tile->pos() + grip - target).manhattanLength() <= 2,
+             qPrintable(QDebug::toString(tile->pos())));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, pointer(target));
+
+    const TCoords cell = NumToCoords(tag);
+    QCOMPARE(tile->pos(), intoSlot ? Form->Geometry().SnapPos(1, tile->width())
+                                   : Form->Geometry().HomePos(cell.r, cell.c, tile->size()));
+    QCOMPARE(Form->Game().Answer,
+             intoSlot ? QVector<int>({-1, tag, -1, -1, -1}) : QVector<int>({-1, -1, -1, -1, -1}));
+    QCOMPARE(BoardTiles(*Form).size(), 18);
+    CheckLaidOut();
+}
+
+void WindowZoomTest::f11DuringAFeedbackWaitsForItsEnd()
+{
+    const QVector<int> right = RightTiles(*Form);
+    QWindow *window = Form->windowHandle();
+    auto dropInto = [&](int slot) {
+        TLetterTile *tile = TileAt(*Form, right[slot]);
+        const QPoint from = tile->pos() + QPoint(tile->width() / 2, tile->height() / 2);
+        QTest::mousePress(window, Qt::LeftButton, {}, from);
+        QTest::mouseMove(window, SlotCentre(*Form, slot));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, SlotCentre(*Form, slot));
+    };
+    for (int slot = 0; slot + 1 < right.size(); ++slot)
+        dropInto(slot);
+
+    // F11 pressed as soon as the praise is up, and again a moment later.
+    bool fullScreenDuringFeedback = false;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (Form->findChild<QWidget *>("MessagePanel")->isVisible())
+            fullScreenDuringFeedback |= bool(Form->windowState() & Qt::WindowFullScreen);
+    });
+    watch.start(5);
+    QTimer::singleShot(50, this, [&] {
+        SendF11(window);
+        SendF11(window);
+        SendF11(window);
+    });
+    QElapsedTimer clock;
+    clock.start();
+    dropInto(right.size() - 1);
+    const qint64 took = clock.elapsed();
+    QVERIFY2(took >= Feedback.count() && took < Feedback.count() + 250,
+             qPrintable(QString::number(took)));
+    QVERIFY(!fullScreenDuringFeedback);
+    QCOMPARE(Form->Game().LevelNum, 2);
+    // Afterwards the three presses are seen: full screen, and not, and full screen again.
+    QTRY_VERIFY(Form->windowState() & Qt::WindowFullScreen);
+    QTRY_COMPARE(Form->size(), MainScreen.size());
+    FlushDeletes();
+    QCOMPARE(BoardTiles(*Form).size(), 18);
+    QCOMPARE(Form->Game().Answer, QVector<int>(CharCount(Form->Game().CurrentWord()), -1));
+    CheckLaidOut();
+}
+
+void WindowZoomTest::maximisingDuringAFeedbackZoomsThePanelAndPicture()
+{
+    const QVector<int> right = RightTiles(*Form);
+    QWindow *window = Form->windowHandle();
+    for (int slot = 0; slot < right.size(); ++slot) {
+        TLetterTile *tile = TileAt(*Form, right[slot]);
+        const QPoint from = tile->pos() + QPoint(tile->width() / 2, tile->height() / 2);
+        QTest::mousePress(window, Qt::LeftButton, {}, from);
+        QTest::mouseMove(window, SlotCentre(*Form, slot));
+        if (slot + 1 == right.size()) {
+            // The window manager's maximise button is no input of the game's: it is seen at once.
+            QTimer::singleShot(50, this, [&] {
+                Form->setWindowState(Qt::WindowMaximized);
+                QTRY_VERIFY(Form->height() > 742);
+                const TZoom z = Form->Zoom();
+                QCOMPARE(Form->findChild<QWidget *>("MessagePanel")->geometry(),
+                         z.ToWindow(QRect(16, 372, 448, 368)));
+                auto *happy = Form->findChild<TPictureBox *>("HappyImage");
+                QVERIFY(happy->isVisible());
+                QCOMPARE(happy->geometry(), z.ToWindow(QRect(462, 372, 536, 380)));
+                QCOMPARE(Form->LogicalSize().height(), 742);
+            });
+        }
+        QTest::mouseRelease(window, Qt::LeftButton, {}, SlotCentre(*Form, slot));
+    }
+    QVERIFY(IsFilled(*Form));
+    QCOMPARE(Form->Game().LevelNum, 2);
+    CheckLaidOut();
+}
+
+void WindowZoomTest::aDialogOpensWholeOnItsScreen_data()
+{
+    QTest::addColumn<QRect>("asked"); // where the dialog's client area is put before it opens
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<bool>("stays");
+    QTest::newRow("the about window's place: stays")
+        << QRect(271, 143, 518, 398) << MainScreen << true;
+    QTest::newRow("off the right and the bottom")
+        << QRect(1700, 900, 518, 398) << MainScreen << false;
+    QTest::newRow("above the top-left corner") << QRect(-200, -50, 518, 398) << MainScreen << false;
+    QTest::newRow("on the small screen, reaching below it")
+        << QRect(2000, 400, 518, 398) << SideScreen << false;
+}
+
+void WindowZoomTest::aDialogOpensWholeOnItsScreen()
+{
+    QFETCH(QRect, asked);
+    QFETCH(QRect, screen);
+    QFETCH(bool, stays);
+    TWholeDialogs whole;
+    qApp->installEventFilter(&whole);
+    QDialog dialog(Form.get());
+    dialog.setGeometry(asked);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTRY_VERIFY2(screen.contains(dialog.frameGeometry()),
+                 qPrintable(QDebug::toString(dialog.frameGeometry())));
+    QCOMPARE(dialog.size(), asked.size());
+    if (stays)
+        QCOMPARE(dialog.geometry(), asked);
+    else
+        QVERIFY(dialog.frameGeometry().left() == screen.left() ||
+                dialog.frameGeometry().top() == screen.top() ||
+                dialog.frameGeometry().right() == screen.right() ||
+                dialog.frameGeometry().bottom() == screen.bottom());
+}
+
+QTEST_MAIN(WindowZoomTest)
+#include "tst_windowzoom.moc"

@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 Timparo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Chooses the main window's zoom as its screen and its state change: at start-up the largest
+// zoom up to 1 at which the whole window fits the screen; maximised or full screen the zoom at
+// which the board fills the height; back to normal the start-up zoom again; a resize by the
+// window's edge keeps the zoom; on another screen the start-up rule for that screen. F11
+// switches full screen on and off. Made once, before the window is first shown.
+#pragma once
+
+#include <QMargins>
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+
+class QScreen;
+class TForm1;
+
+class TWindowZoom : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TWindowZoom(TForm1 *form);
+
+    // The zoom of the normal window: the start-up rule's for the window's screen.
+    qreal StartZoom() const { return Start; }
+    // Applies the start-up rule for an available area, with the frame's top-left corner at
+    // framePos unless the rule centres it.
+    void Fit(const QRect &available, QPoint framePos);
+    // Applies the rule for the screen the window has come to: its zoom and size, moved just
+    // enough to be whole there.
+    void FitToScreen(const QRect &available);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void FirstShow();
+    void FrameMayBeKnown();
+    // The normal window at the start-up zoom with this client size, its frame at FramePlaced.
+    void Place(QSize client);
+    // The zoom for the window's state and size.
+    void Follow();
+    void ToggleFullScreen();
+    bool Filled() const;
+    QMargins Frame() const;
+
+    TForm1 *Form;
+    qreal Start = 1;
+    // The frame that the last fit assumed: before the window manager has framed the window its
+    // frame is not known, and the rule is applied again once it is.
+    QMargins FrameFitted;
+    QPoint FramePlaced;
+    bool Shown = false;
+    bool Framed = false;
+};

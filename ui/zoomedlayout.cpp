@@ -1,0 +1,61 @@
+// SPDX-FileCopyrightText: 2026 Timparo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "zoomedlayout.h"
+
+#include "lettertile.h"
+#include "picturebox.h"
+
+#include <QLayout>
+#include <QWidget>
+
+TZoomedLayout::TZoomedLayout(QWidget *form) : Form(form), Logical(form->size())
+{
+    for (QWidget *control : form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!qobject_cast<TLetterTile *>(control))
+            Rects.insert(control, control->geometry());
+    for (QWidget *control : form->findChildren<QWidget *>()) {
+        if (qobject_cast<TLetterTile *>(control))
+            continue;
+        if (control->testAttribute(Qt::WA_SetFont) && control->font().pixelSize() > 0)
+            FontPixels.insert(control, control->font().pixelSize());
+        if (control->minimumWidth() > 0 && control->minimumWidth() == control->maximumWidth())
+            FixedWidths.insert(control, control->minimumWidth());
+        if (QLayout *layout = control->layout())
+            Margins.insert(layout, layout->contentsMargins());
+    }
+}
+
+void TZoomedLayout::SetZoom(const TZoom &zoom, QSize logicalSize)
+{
+    Factor = zoom;
+    Logical = logicalSize;
+    for (auto it = FontPixels.cbegin(); it != FontPixels.cend(); ++it) {
+        QFont font = it.key()->font();
+        font.setPixelSize(zoom.FontPixels(it.value()));
+        it.key()->setFont(font);
+    }
+    for (auto it = FixedWidths.cbegin(); it != FixedWidths.cend(); ++it)
+        it.key()->setFixedWidth(zoom.ToWindow(it.value()));
+    for (auto it = Margins.cbegin(); it != Margins.cend(); ++it) {
+        const QMargins m = it.value();
+        it.key()->setContentsMargins(zoom.ToWindow(m.left()), zoom.ToWindow(m.top()),
+                                     zoom.ToWindow(m.right()), zoom.ToWindow(m.bottom()));
+    }
+    for (auto it = Rects.cbegin(); it != Rects.cend(); ++it)
+        Place(const_cast<QWidget *>(it.key()), it.value());
+}
+
+void TZoomedLayout::Resized(QSize window)
+{
+    if (Factor.ToWindow(Logical) != window)
+        Logical = Factor.ToLogical(window);
+}
+
+void TZoomedLayout::Place(QWidget *control, const QRect &logical) const
+{
+    if (auto *picture = qobject_cast<TPictureBox *>(control))
+        picture->Place(logical, Factor);
+    else
+        control->setGeometry(Factor.ToWindow(logical));
+}

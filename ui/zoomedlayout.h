@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 Timparo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The main window's laid-out controls at a zoom: each keeps its laid-out rectangle, font height,
+// margins and fixed widths in logical pixels, and is placed and sized in the window's pixels
+// from them. The tiles place themselves (TLetterTile::SetZoom).
+#pragma once
+
+#include "zoom.h"
+
+#include <QHash>
+#include <QMargins>
+#include <QRect>
+
+class QLayout;
+class QWidget;
+
+class TZoomedLayout
+{
+public:
+    // Takes the controls as they are laid out now, at zoom 1.
+    explicit TZoomedLayout(QWidget *form);
+
+    const TZoom &Zoom() const { return Factor; }
+    // The client area in logical pixels, which the board's width rules lay out.
+    QSize LogicalSize() const { return Logical; }
+
+    // A new zoom and the logical size shown at it: every control's font, margins and widths
+    // are zoomed, and each control goes to its laid-out rectangle (anchors are the window's).
+    void SetZoom(const TZoom &zoom, QSize logicalSize);
+    // The window has a new size: the logical size follows, unless it still gives that size.
+    void Resized(QSize window);
+
+    QRect LaidOut(const QWidget *control) const { return Rects.value(control); }
+    // Puts a control at a logical rectangle.
+    void Place(QWidget *control, const QRect &logical) const;
+
+private:
+    QWidget *Form;
+    TZoom Factor;
+    QSize Logical;
+    QHash<const QWidget *, QRect> Rects; // the window's own controls
+    QHash<QWidget *, int> FontPixels;    // every control whose font has its own pixel height
+    QHash<QLayout *, QMargins> Margins;  // every layout inside a control
+    QHash<QWidget *, int> FixedWidths;   // every control of a fixed width (the status panels)
+};

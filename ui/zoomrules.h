@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 Timparo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Which zoom the main window takes, and where it goes, for a screen: pure functions of the
+// screen's available area, the window manager's frame and the window's client size.
+#pragma once
+
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class TZoomRules
+{
+public:
+    // The client area as laid out, and where the window was laid out on the desktop.
+    static constexpr QSize LaidOutSize{999, 742};
+    static constexpr QPoint LaidOutPlace{216, 71};
+    // A screen too small for any sensible board still gets one that can be played.
+    static constexpr qreal SmallestZoom = 0.25;
+
+    struct TPlacement
+    {
+        qreal Zoom;
+        QSize Client;    // the client area, in the window's pixels
+        QPoint FramePos; // the frame's top-left corner on the desktop
+    };
+
+    // At start-up, and on arriving at another screen: zoom 1 where the laid-out client area and
+    // its frame fit the available area, at framePos moved just enough to be whole; otherwise
+    // the largest zoom at which they fit, centred on the area.
+    static TPlacement Fit(const QRect &available, const QMargins &frame, QPoint framePos);
+    // Maximised or full screen: the zoom at which the client area is the laid-out height.
+    static qreal Filled(QSize client);
+    // The logical size that a client area of this size shows at the zoom: the laid-out size
+    // wherever the zoom gives exactly this client, else the nearest.
+    static QSize LogicalSize(QSize client, qreal zoom);
+    // Where a frame goes to lie whole on the available area, moved as little as possible; one
+    // larger than the area keeps its top-left corner on it.
+    static QPoint MovedWhole(const QRect &frame, const QRect &available);
+};
