@@ -25,6 +25,12 @@ TLetterTile::TLetterTile(const QString &letter, const QColor &color, const TTile
     setCursor(Qt::PointingHandCursor);
 }
 
+void TLetterTile::Activate()
+{
+    QMetaObject::invokeMethod(
+        this, [this] { emit Activated(this); }, Qt::QueuedConnection);
+}
+
 void TLetterTile::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

@@ -27,7 +27,13 @@ public:
     QColor Color() const { return LetterColor; }
     int Tag = 0; // home-cell number r*6 + c
 
+    // Asks for the tile to be put into the answer row, as Space does on its cell. Answered from
+    // the event loop, so a caller such as assistive technology is not kept waiting through the
+    // feedback that may follow.
+    void Activate();
+
 signals:
+    void Activated(TLetterTile *Sender);
     void MouseDown(TLetterTile *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
                    int Y);
     void MouseMove(TLetterTile *Sender, Qt::KeyboardModifiers Shift, int X, int Y);

@@ -1,8 +1,10 @@
 #include "uMain.h"
 
+#include "boardaccessibility.h"
 #include "chars.h"
 #include "exitquestion.h"
 #include "graphicscolor.h"
+#include "keyboardplay.h"
 #include "lettertile.h"
 #include "picturebox.h"
 #include "random.h"
@@ -25,6 +27,8 @@ TForm1::TForm1(QWidget *parent, std::chrono::milliseconds feedbackDuration)
     setupFonts();
     setupStatusBar();
     setupControls();
+    setupKeyboard();
+    setupAccessibility();
 }
 
 TForm1::~TForm1() = default;
@@ -78,6 +82,28 @@ void TForm1::setupControls()
     ui->StatusBar1->raise();
     ui->MessagePanel->raise();
     KeepAnchors();
+}
+
+void TForm1::setupKeyboard()
+{
+    // Keys would reach the window anyway; taking the focus tells assistive technology so.
+    setFocusPolicy(Qt::StrongFocus);
+    Keyboard = new TKeyboardPlay(this);
+    connect(Keyboard, &TKeyboardPlay::DropRequested, this, &TForm1::DropIntoSlot);
+    connect(Keyboard, &TKeyboardPlay::AboutRequested, this, &TForm1::Label2Click);
+    connect(Keyboard, &TKeyboardPlay::CursorMoved, this, &BoardAccessibility::AnnounceCursor);
+}
+
+void TForm1::setupAccessibility()
+{
+    BoardAccessibility::Install(this);
+    BoardAccessibility::ExposeAs(ui->Label1, QAccessible::Heading,
+                                 [this] { return ui->Label1->text(); });
+    BoardAccessibility::ExposeAs(
+        ui->Label2, QAccessible::Button, [] { return QStringLiteral("О программе"); },
+        [this] { Label2Click(); });
+    BoardAccessibility::ExposeAs(ui->MessagePanel, QAccessible::Notification,
+                                 [this] { return ui->Memo1->toPlainText(); });
 }
 
 TBoardGeometry TForm1::Geometry() const
@@ -155,6 +181,7 @@ void TForm1::paintEvent(QPaintEvent *)
         DrawLetterWindows();
     for (int GridNum = 1; GridNum <= GameState.GridsCount; ++GridNum)
         DrawGrid(g.GridLeft(GridNum));
+    Keyboard->Paint(painter, g);
 }
 
 void TForm1::resizeEvent(QResizeEvent *event)
@@ -256,6 +283,7 @@ TLetterTile *TForm1::CreateTile(int r, int c, const TLetter &letter)
     connect(tile, &TLetterTile::MouseDown, this, &TForm1::Image1MouseDown);
     connect(tile, &TLetterTile::MouseMove, this, &TForm1::Image1MouseMove);
     connect(tile, &TLetterTile::MouseUp, this, &TForm1::Image1MouseUp);
+    connect(tile, &TLetterTile::Activated, Keyboard, &TKeyboardPlay::Place);
     tile->show();
     return tile;
 }
@@ -274,6 +302,9 @@ void TForm1::SetTitle(const QString &text)
 {
     ui->Label1->setText(text);
     ui->Label1->adjustSize();
+    // A new title is a new level, or the same one laid out anew.
+    Keyboard->NewLevel();
+    BoardAccessibility::AnnounceLevel(this, ui->Label1);
 }
 
 void TForm1::SetStatusText(const QString &text)
@@ -323,14 +354,19 @@ void TForm1::Image1MouseUp(TLetterTile *Sender, Qt::MouseButton, Qt::KeyboardMod
     GameState.MPressed = false;
     Dragged = nullptr;
 
-    const TBoardGeometry g = Geometry();
-    const int slot = g.GetLetterInAnswer(Sender->geometry()).Num;
+    const int slot = Geometry().GetLetterInAnswer(Sender->geometry()).Num;
     if (slot < 0 || GameState.Answer[slot] != -1) {
         Sender->move(GameState.ImgOldX, GameState.ImgOldY);
         return;
     }
-    Sender->move(g.SnapPos(slot, Sender->width()));
-    GameState.Answer[slot] = Sender->Tag;
+    DropIntoSlot(Sender, slot);
+}
+
+void TForm1::DropIntoSlot(TLetterTile *tile, int slot)
+{
+    tile->move(Geometry().SnapPos(slot, tile->width()));
+    GameState.Answer[slot] = tile->Tag;
+    BoardAccessibility::AnnouncePlacement(this, tile, slot);
     // Drawn in its slot before the row is judged. Input stays queued for after the judging.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     // May free this tile: nothing touches it afterwards.

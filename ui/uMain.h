@@ -13,6 +13,7 @@
 #include <memory>
 
 class QDialog;
+class TKeyboardPlay;
 class TPictureBox;
 
 namespace Ui {
@@ -61,6 +62,8 @@ private:
     void setupFonts();
     void setupStatusBar();
     void setupControls();
+    void setupKeyboard();
+    void setupAccessibility();
 
     void FormShow();
     void FormResize();
@@ -78,6 +81,10 @@ private:
     void ShowNo(const QString &Message) override;
     void ShowMessage(const QString &text) override;
 
+    // Snaps the tile into a free slot, records it and judges the row: a drop with the mouse, a
+    // key or assistive technology all end here.
+    void DropIntoSlot(TLetterTile *tile, int slot);
+
     void ShowFeedback(const QString &text, TGraphicsColor color, TPictureBox *picture);
     void WaitForFeedback();
 
@@ -88,5 +95,6 @@ private:
     // The tile under drag; no other tile may be moved by the drag's events.
     QPointer<TLetterTile> Dragged;
     QDialog *AboutForm = nullptr;
+    TKeyboardPlay *Keyboard = nullptr;
     std::chrono::milliseconds FeedbackTime;
 };
