@@ -1,4 +1,5 @@
-// A label that reports a click, as a button does: pressed and released over it.
+// A label that reports a click, as a button does: the about window's web addresses. Assistive
+// technology sees it as a link to the address it shows, and can follow it.
 #pragma once
 
 #include <QLabel>

@@ -358,17 +358,13 @@ void ExposeAs(QWidget *widget, QAccessible::Role role, std::function<QString()> 
     ForgetEarlierInterface<TExposedAccessible>(widget);
 }
 
-void AnnounceLevel(TForm1 *board, QWidget *title)
+void AnnounceLevel(QWidget *title)
 {
     if (!QAccessible::isActive())
         return;
     // Also when the same task is laid out anew after a wrong word, though its text is the same.
     QAccessibleEvent heading(title, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&heading);
-    if (TAnswerRowAccessible *row = RowOf(board)) {
-        QAccessibleEvent reorder(row, QAccessible::ObjectReorder);
-        QAccessible::updateAccessibility(&reorder);
-    }
 }
 
 void AnnouncePlacement(TForm1 *board, TLetterTile *tile, int slot)

@@ -28,8 +28,9 @@ void Install(TForm1 *board);
 void ExposeAs(QWidget *widget, QAccessible::Role role, std::function<QString()> name,
               std::function<void()> press = {});
 
-// A level was built: the task heading and the answer row have changed.
-void AnnounceLevel(TForm1 *board, QWidget *title);
+// A level is being built: the task heading names the new task. The answer row is read afresh
+// whenever it is asked for.
+void AnnounceLevel(QWidget *title);
 // A tile has come into a slot of the answer row.
 void AnnouncePlacement(TForm1 *board, TLetterTile *tile, int slot);
 // The keyboard cursor has come onto the cell of this tile.

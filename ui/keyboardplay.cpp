@@ -17,8 +17,8 @@ namespace {
 constexpr int FrameInset = 3;
 // A black band with white dashes along its middle: no letter is black or white, so the frame is
 // never taken for a letter's colour, and it stands out from the board's plain lines.
-constexpr int FrameBand = 6;
-constexpr int FrameDash = 6;
+constexpr int FrameBand = 8;
+constexpr int FrameDash = 8;
 
 void DrawFrame(QPainter &painter, const QRect &outer)
 {

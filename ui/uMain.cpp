@@ -304,7 +304,7 @@ void TForm1::SetTitle(const QString &text)
     ui->Label1->adjustSize();
     // A new title is a new level, or the same one laid out anew.
     Keyboard->NewLevel();
-    BoardAccessibility::AnnounceLevel(this, ui->Label1);
+    BoardAccessibility::AnnounceLevel(ui->Label1);
 }
 
 void TForm1::SetStatusText(const QString &text)

@@ -153,7 +153,8 @@ void GeometryTest::cellsLieBetweenTheGridLines_data()
     QTest::newRow("top-left") << 999 << QPoint(0, 0) << QRect(10, 170, 163, 100);
     QTest::newRow("(1, 2)") << 999 << QPoint(2, 1) << QRect(336, 270, 163, 100);
     QTest::newRow("last column is one wider") << 999 << QPoint(5, 2) << QRect(825, 370, 164, 100);
-    QTest::newRow("last column at 600 is 100 wide") << 600 << QPoint(5, 0) << QRect(490, 170, 100, 100);
+    QTest::newRow("last column at 600 is 100 wide")
+        << 600 << QPoint(5, 0) << QRect(490, 170, 100, 100);
 }
 
 void GeometryTest::cellsLieBetweenTheGridLines()
