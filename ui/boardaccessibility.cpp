@@ -10,6 +10,7 @@
 
 #include <QAccessibleWidget>
 #include <QHash>
+#include <QLabel>
 #include <QPointer>
 #include <QWindow>
 
@@ -29,6 +30,13 @@ const std::array<QString, std::tuple_size_v<TLetterColors>> LetterColourWords = 
     QStringLiteral("голубой"),        // cyan
     QStringLiteral("красный"),        // red
 };
+
+// The board, while it is whole: the painted row and its slots read its game, which is gone once
+// the window is being destroyed, though the widget still hides its children then.
+const TForm1 *Alive(const QPointer<TForm1> &board)
+{
+    return qobject_cast<const TForm1 *>(board.data());
+}
 
 // Screen coordinates of a box on the board.
 QRect OnScreen(const QWidget *board, const QRect &box)
@@ -130,9 +138,12 @@ public:
     {
     }
 
-    bool isValid() const override { return Board && Index < Board->Game().Answer.size(); }
+    bool isValid() const override
+    {
+        return Alive(Board) && Index < Alive(Board)->Game().Answer.size();
+    }
     QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return Board ? Board->windowHandle() : nullptr; }
+    QWindow *window() const override { return Alive(Board) ? Board->windowHandle() : nullptr; }
     QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
     relations(QAccessible::Relation) const override
     {
@@ -163,7 +174,7 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s;
-        s.invisible = !Board || !Board->isVisible();
+        s.invisible = !Alive(Board) || !Board->isVisible();
         return s;
     }
 
@@ -197,9 +208,9 @@ public:
             QAccessible::deleteAccessibleInterface(id);
     }
 
-    bool isValid() const override { return Board; }
+    bool isValid() const override { return Alive(Board); }
     QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return Board ? Board->windowHandle() : nullptr; }
+    QWindow *window() const override { return Alive(Board) ? Board->windowHandle() : nullptr; }
     QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
     relations(QAccessible::Relation) const override
     {
@@ -217,7 +228,10 @@ public:
     {
         return QAccessible::queryAccessibleInterface(Board);
     }
-    int childCount() const override { return Board ? int(Board->Game().Answer.size()) : 0; }
+    int childCount() const override
+    {
+        return Alive(Board) ? int(Alive(Board)->Game().Answer.size()) : 0;
+    }
     QAccessibleInterface *child(int index) const override
     {
         if (index < 0 || index >= childCount())
@@ -245,7 +259,7 @@ public:
     void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override
     {
-        if (!Board)
+        if (!Alive(Board))
             return {};
         const TBoardGeometry g = Board->Geometry();
         return OnScreen(Board, QRect(g.FieldX(), GamePanelDY, g.FieldWidth(), WordHeight));
@@ -254,7 +268,7 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s;
-        s.invisible = !Board || !Board->isVisible();
+        s.invisible = !Alive(Board) || !Board->isVisible();
         return s;
     }
 
@@ -295,7 +309,7 @@ public:
     {
         if (!RowId)
             RowId = QAccessible::registerAccessibleInterface(
-                new TAnswerRowAccessible(static_cast<TForm1 *>(widget())));
+                new TAnswerRowAccessible(qobject_cast<TForm1 *>(widget())));
         return QAccessible::accessibleInterface(RowId);
     }
 
@@ -358,11 +372,12 @@ void ExposeAs(QWidget *widget, QAccessible::Role role, std::function<QString()> 
     ForgetEarlierInterface<TExposedAccessible>(widget);
 }
 
-void AnnounceLevel(QWidget *title)
+void AnnounceTask(QLabel *title, const QString &text)
 {
-    if (!QAccessible::isActive())
+    // A label announces a new text of its own; the same task laid out anew after a wrong word is
+    // announced here.
+    if (title->text() != text || !QAccessible::isActive())
         return;
-    // Also when the same task is laid out anew after a wrong word, though its text is the same.
     QAccessibleEvent heading(title, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&heading);
 }

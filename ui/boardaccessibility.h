@@ -13,6 +13,7 @@
 #include <functional>
 
 class QColor;
+class QLabel;
 class QWidget;
 class TForm1;
 class TLetterTile;
@@ -28,9 +29,9 @@ void Install(TForm1 *board);
 void ExposeAs(QWidget *widget, QAccessible::Role role, std::function<QString()> name,
               std::function<void()> press = {});
 
-// A level is being built: the task heading names the new task. The answer row is read afresh
-// whenever it is asked for.
-void AnnounceLevel(QWidget *title);
+// A level is being built and the task heading is about to show this text. The answer row is
+// read afresh whenever it is asked for.
+void AnnounceTask(QLabel *title, const QString &text);
 // A tile has come into a slot of the answer row.
 void AnnouncePlacement(TForm1 *board, TLetterTile *tile, int slot);
 // The keyboard cursor has come onto the cell of this tile.

@@ -96,14 +96,17 @@ void TForm1::setupKeyboard()
 
 void TForm1::setupAccessibility()
 {
+    // The names are read from the controls themselves, which outlive what is asked of them.
     BoardAccessibility::Install(this);
     BoardAccessibility::ExposeAs(ui->Label1, QAccessible::Heading,
-                                 [this] { return ui->Label1->text(); });
+                                 [title = ui->Label1] { return title->text(); });
     BoardAccessibility::ExposeAs(
         ui->Label2, QAccessible::Button, [] { return QStringLiteral("О программе"); },
         [this] { Label2Click(); });
     BoardAccessibility::ExposeAs(ui->MessagePanel, QAccessible::Notification,
-                                 [this] { return ui->Memo1->toPlainText(); });
+                                 [memo = QPointer<QPlainTextEdit>(ui->Memo1)] {
+                                     return memo ? memo->toPlainText() : QString();
+                                 });
 }
 
 TBoardGeometry TForm1::Geometry() const
@@ -300,11 +303,11 @@ void TForm1::FreeTile(TLetterTile *tile)
 
 void TForm1::SetTitle(const QString &text)
 {
+    // A new title is a new level, or the same one laid out anew.
+    BoardAccessibility::AnnounceTask(ui->Label1, text);
+    Keyboard->NewLevel();
     ui->Label1->setText(text);
     ui->Label1->adjustSize();
-    // A new title is a new level, or the same one laid out anew.
-    Keyboard->NewLevel();
-    BoardAccessibility::AnnounceLevel(ui->Label1);
 }
 
 void TForm1::SetStatusText(const QString &text)

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Timparo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// One level whose every letter and colour the test dictates: "ЗЕБРА" in blue, laid out as in
+// A level whose every letter and colour the test dictates: "ЗЕБРА" in blue, laid out as in
 // ScriptedCells, built through the game's own level construction.
 #pragma once
 
@@ -23,9 +23,9 @@ inline const TScriptedCell ScriptedCells[TaskGridCells] = {
 // The cells of the word's letters, in the order of the word.
 inline const QVector<int> ScriptedWordCells = {3, 7, 12, 0, 17};
 
-// Builds level 1 of the form's game as ScriptedCells lays it out. Every draw of the construction
-// is dictated, so nothing else may draw from the source meanwhile.
-inline void BuildScriptedLevel(TScriptedRandom &random, TForm1 &form)
+// Builds the level of the form's game as ScriptedCells lays it out. Every draw of the
+// construction is dictated, so nothing else may draw from the source meanwhile.
+inline void BuildScriptedLevel(TScriptedRandom &random, TForm1 &form, int level = 1)
 {
     for (int num : ScriptedWordCells)
         random.Script(num);
@@ -35,7 +35,7 @@ inline void BuildScriptedLevel(TScriptedRandom &random, TForm1 &form)
     for (const TScriptedCell &cell : ScriptedCells)
         if (cell.ColourIndex >= 0)
             random.Script(cell.ColourIndex);
-    BuildLevelWithWord(form, 1, QStringLiteral("ЗЕБРА"), 0);
+    BuildLevelWithWord(form, level, QStringLiteral("ЗЕБРА"), 0);
     if (!random.ScriptUsedUp())
         qFatal("the scripted level took fewer draws than were scripted");
     FlushDeletes();
