@@ -357,7 +357,8 @@ void TForm1::Image1MouseUp(TLetterTile *Sender, Qt::MouseButton, Qt::KeyboardMod
     GameState.MPressed = false;
     Dragged = nullptr;
 
-    const int slot = Geometry().GetLetterInAnswer(Sender->geometry()).Num;
+    const TBoardGeometry g = Geometry();
+    const int slot = g.GetLetterInAnswer(Sender->geometry()).Num;
     if (slot < 0 || GameState.Answer[slot] != -1) {
         Sender->move(GameState.ImgOldX, GameState.ImgOldY);
         return;
