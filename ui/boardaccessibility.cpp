@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
 
 #include <array>
@@ -289,6 +290,14 @@ public:
             QAccessible::deleteAccessibleInterface(RowId);
     }
 
+    // Said with the window's name when it comes to the front: the task at hand.
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description && RowIndex() > 0)
+            return QAccessibleWidget::child(RowIndex() - 1)->text(QAccessible::Name);
+        return QAccessibleWidget::text(t);
+    }
+
     int childCount() const override { return QAccessibleWidget::childCount() + 1; }
     QAccessibleInterface *child(int index) const override
     {
@@ -374,12 +383,22 @@ void ExposeAs(QWidget *widget, QAccessible::Role role, std::function<QString()> 
 
 void AnnounceTask(QLabel *title, const QString &text)
 {
+    if (!QAccessible::isActive())
+        return;
     // A label announces a new text of its own; the same task laid out anew after a wrong word is
     // announced here.
-    if (title->text() != text || !QAccessible::isActive())
-        return;
-    QAccessibleEvent heading(title, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&heading);
+    if (title->text() == text) {
+        QAccessibleEvent heading(title, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&heading);
+    }
+    // A screen reader speaks what takes the focus, not a name that changes elsewhere: the heading
+    // takes it once the level is on screen, and the next key brings it back to the letters.
+    QTimer::singleShot(0, title, [title] {
+        if (!QAccessible::isActive())
+            return;
+        QAccessibleEvent focus(title, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    });
 }
 
 void AnnouncePlacement(TForm1 *board, TLetterTile *tile, int slot)

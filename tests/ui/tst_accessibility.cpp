@@ -72,6 +72,13 @@ void Press(QAccessibleInterface *iface)
     iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
+// What was announced so far, of the levels built before the test's own, is left behind.
+void ForgetWhatWasSeen()
+{
+    QCoreApplication::processEvents();
+    Seen.clear();
+}
+
 QStringList ChildNames(QAccessibleInterface *iface)
 {
     QStringList names;
@@ -131,7 +138,7 @@ void AccessibilityTest::init()
     Form->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
     BuildScriptedLevel(*Random, *Form);
-    Seen.clear();
+    ForgetWhatWasSeen();
 }
 
 void AccessibilityTest::cleanup()
@@ -225,6 +232,8 @@ void AccessibilityTest::theTaskIsAHeadingFollowedByTheAnswerRow()
     QAccessibleInterface *board = Board();
     QCOMPARE(board->role(), QAccessible::Window);
     QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Тимпаро"));
+    // Said with the window's name as it comes to the front.
+    QCOMPARE(board->text(QAccessible::Description), Title(1));
     QAccessibleInterface *heading = Iface(Form->findChild<QWidget *>("Label1"));
     QCOMPARE(heading->role(), QAccessible::Heading);
     QCOMPARE(heading->text(QAccessible::Name), Title(1));
@@ -324,7 +333,7 @@ void AccessibilityTest::eachFeedbackAndEachNewTaskIsAnnounced()
         std::swap(cells[1], cells[2]);
     else
         Random->Script(2); // the praise drawn is "Верно!"
-    Seen.clear();
+    ForgetWhatWasSeen();
     for (int i = 0; i + 1 < cells.size(); ++i) {
         Press(Iface(TileAt(*Form, cells[i])));
         QTRY_COMPARE(Form->Game().Answer[i], cells[i]);
@@ -359,6 +368,8 @@ void AccessibilityTest::eachFeedbackAndEachNewTaskIsAnnounced()
     };
     QVERIFY(firstIndex(QAccessible::NameChanged, QAccessible::Heading, false) >
             firstIndex(QAccessible::ObjectShow, QAccessible::Notification, true));
+    // Screen readers speak what takes the focus: the heading takes it once the level is built.
+    QTRY_COMPARE(NamesOf(QAccessible::Focus, QAccessible::Heading), QStringList{task});
 }
 
 void AccessibilityTest::theKeyboardCursorCarriesTheFocus()

@@ -212,8 +212,10 @@ void TortureTest::GuidedDrop()
 
 void TortureTest::GuidedKeys()
 {
-    // The same with the keyboard: the cursor walks to the letter, which Space or Enter drops.
-    ReleaseAll();
+    // The same with the keyboard: the cursor walks to the letter, which Space or Enter drops. A
+    // hand on the mouse keeps the game to itself meanwhile, so the keys wait for it.
+    if (Held)
+        return;
     TLetterTile *tile = NextLetter();
     if (!tile)
         return;
