@@ -214,13 +214,17 @@ def check_about_window(board, by):
                   and k.name not in ("Предыдущая мысль", "Следующая мысль"))
         ok.queryAction().doAction(0)
     else:
+        # Escape goes to the window that has the keyboard, once the desktop has given it.
+        wait_for("the about window to take the keyboard",
+                 lambda: pyatspi.STATE_ACTIVE in states(about))
         keys("Escape")
     wait_for("the about window to close", lambda: about_window(board.frame) is None)
+    wait_for("the window to take the keyboard again",
+             lambda: pyatspi.STATE_ACTIVE in states(board.frame))
 
 
 def play(by, shots):
-    for kind in ("object:state-changed:showing", "object:property-change:accessible-name",
-                 "focus:"):
+    for kind in ("object:state-changed:showing", "focus:"):
         pyatspi.Registry.registerEventListener(on_event, kind)
     frame = find_window()
     board, level, word, letters = read_board(frame)
@@ -261,12 +265,13 @@ def play(by, shots):
         fail("the feedback announced is %r" % praise)
     print("the feedback was announced: %s" % praise)
 
+    # A screen reader speaks what takes the focus: the heading, with the next task.
     def next_task():
-        named = [name for kind, role, name, _ in events
-                 if kind == "object:property-change:accessible-name" and role == "heading"]
-        return next((name for name in named if name.startswith("%d. " % (level + 1))), None)
+        focused = [name for kind, role, name, _ in events
+                   if kind.startswith("focus") and role == "heading"]
+        return next((name for name in focused if name.startswith("%d. " % (level + 1))), None)
     task = wait_for("the next task to be announced", next_task)
-    print("the next task was announced: %s" % task)
+    print("the next task took the focus: %s" % task)
     board, _, word, _ = read_board(find_window())
     print("1 passed, 0 failed")
 
