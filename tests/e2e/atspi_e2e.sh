@@ -1,5 +1,6 @@
 # SPDX-FileCopyrightText: 2026 Timparo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
+
 # Guards playing without a pointer on the real program: on a private X server with its own
 # session bus and accessibility bus (AT-SPI), a script that sees the program only through that
 # bus reads the task and the tiles and solves a level, either by the tiles' press actions alone
