@@ -17,6 +17,14 @@ int TBoardGeometry::GridLeft(int k) const
     return GamePanelDX + (k - 1) * (GridWidth() + GridsDistance);
 }
 
+QRect TBoardGeometry::CellRect(int r, int c) const
+{
+    const int cellWidth = CellWidth();
+    const int left = GridLeft(1) + cellWidth * c;
+    const int width = c == GridColsNum - 1 ? GridLeft(1) + GridWidth() - left : cellWidth;
+    return {left, GridsDY + CellHeight * r, width, CellHeight};
+}
+
 QPoint TBoardGeometry::HomePos(int r, int c, QSize tile) const
 {
     const int cellWidth = CellWidth();

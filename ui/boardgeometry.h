@@ -37,6 +37,12 @@ public:
     int FieldWidth() const { return n * WordHeight; }
     int FieldX() const { return (W - FieldWidth()) / 2; }
     int CellX(int slot) const { return FieldX() + WordHeight * slot; }
+    // The box of a slot, between the row's lines.
+    QRect SlotRect(int slot) const { return {CellX(slot), GamePanelDY, WordHeight, WordHeight}; }
+
+    // The box of cell (r, c) of the first grid, from its left and top lines to the next ones; the
+    // last column reaches the grid's right edge.
+    QRect CellRect(int r, int c) const;
 
     // Where a tile of the given size rests, centred in cell (r, c) of the first grid.
     QPoint HomePos(int r, int c, QSize tile) const;

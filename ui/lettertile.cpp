@@ -54,6 +54,12 @@ const QPainterPath &TLetterTile::Outline()
     return OutlinePath;
 }
 
+void TLetterTile::Activate()
+{
+    QMetaObject::invokeMethod(
+        this, [this] { emit Activated(this); }, Qt::QueuedConnection);
+}
+
 void TLetterTile::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

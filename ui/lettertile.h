@@ -47,7 +47,13 @@ public:
     // Places the tile in the window's pixels for the zoom; its board place stays.
     void SetZoom(const TZoom &zoom);
 
+    // Asks for the tile to be put into the answer row, as Space does on its cell. Answered from
+    // the event loop, so a caller such as assistive technology is not kept waiting through the
+    // feedback that may follow.
+    void Activate();
+
 signals:
+    void Activated(TLetterTile *Sender);
     void MouseDown(TLetterTile *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
                    int Y);
     void MouseMove(TLetterTile *Sender, Qt::KeyboardModifiers Shift, int X, int Y);

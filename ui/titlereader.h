@@ -23,6 +23,7 @@ public:
 
     // Says text, when speech is available.
     void Read(const QString &text);
+    bool Available() const { return Speaker && Speaker->Available(); }
 
 signals:
     // A left click or a finger's tap on the title, pressed and let go over it.

@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uMain.h"
 
+#include "boardaccessibility.h"
 #include "boardpainter.h"
 #include "chars.h"
 #include "exitquestion.h"
 #include "graphicscolor.h"
+#include "keyboardplay.h"
 #include "lettertile.h"
 #include "picturebox.h"
 #include "random.h"
@@ -60,6 +62,8 @@ TForm1::TForm1(QWidget *parent, std::chrono::milliseconds feedbackDuration)
             CancelDrag();
     });
     qApp->installEventFilter(EventWatch.get());
+    setupKeyboard();
+    setupAccessibility();
 }
 
 TForm1::~TForm1() = default;
@@ -116,6 +120,33 @@ void TForm1::setupControls()
     ui->MessagePanel->raise();
     Layout = std::make_unique<TZoomedLayout>(this);
     KeepAnchors();
+}
+
+void TForm1::setupKeyboard()
+{
+    // Keys would reach the window anyway; taking the focus tells assistive technology so.
+    setFocusPolicy(Qt::StrongFocus);
+    Keyboard = new TKeyboardPlay(this);
+    connect(Keyboard, &TKeyboardPlay::DropRequested, this, &TForm1::DropIntoSlot);
+    connect(Keyboard, &TKeyboardPlay::AboutRequested, this, &TForm1::Label2Click);
+    connect(Keyboard, &TKeyboardPlay::CursorMoved, this, &BoardAccessibility::AnnounceCursor);
+}
+
+void TForm1::setupAccessibility()
+{
+    // The names are read from the controls themselves, which outlive what is asked of them.
+    BoardAccessibility::Install(this);
+    // The task heading reads itself aloud, as a tap on it does, while speech is there.
+    BoardAccessibility::ExposeAs(
+        ui->Label1, QAccessible::Heading, [title = ui->Label1] { return title->text(); },
+        [this] { ReadTaskAloud(); }, [this] { return TitleReader && TitleReader->Available(); });
+    BoardAccessibility::ExposeAs(
+        ui->Label2, QAccessible::Button, [] { return QStringLiteral("О программе"); },
+        [this] { Label2Click(); });
+    BoardAccessibility::ExposeAs(ui->MessagePanel, QAccessible::Notification,
+                                 [memo = QPointer<QPlainTextEdit>(ui->Memo1)] {
+                                     return memo ? memo->toPlainText() : QString();
+                                 });
 }
 
 TBoardGeometry TForm1::Geometry() const
@@ -193,6 +224,7 @@ void TForm1::paintEvent(QPaintEvent *)
         DrawLetterWindows();
     for (int GridNum = 1; GridNum <= GameState.GridsCount; ++GridNum)
         DrawGrid(g.GridLeft(GridNum));
+    Keyboard->Paint(painter, g);
 }
 
 void TForm1::resizeEvent(QResizeEvent *event)
@@ -339,6 +371,7 @@ TLetterTile *TForm1::CreateTile(int r, int c, const TLetter &letter)
     connect(tile, &TLetterTile::MouseDown, this, &TForm1::Image1MouseDown);
     connect(tile, &TLetterTile::MouseMove, this, &TForm1::Image1MouseMove);
     connect(tile, &TLetterTile::MouseUp, this, &TForm1::Image1MouseUp);
+    connect(tile, &TLetterTile::Activated, Keyboard, &TKeyboardPlay::Place);
     tile->show();
     return tile;
 }
@@ -355,6 +388,9 @@ void TForm1::FreeTile(TLetterTile *tile)
 
 void TForm1::SetTitle(const QString &text)
 {
+    // A new title is a new level, or the same one laid out anew.
+    BoardAccessibility::AnnounceTask(ui->Label1, text);
+    Keyboard->NewLevel();
     ui->Label1->setText(text);
     ui->Label1->adjustSize();
 }
@@ -414,8 +450,14 @@ void TForm1::Image1MouseUp(TLetterTile *Sender, Qt::MouseButton, Qt::KeyboardMod
         Sender->move(GameState.ImgOldX, GameState.ImgOldY);
         return;
     }
-    Sender->move(g.SnapPos(slot, Sender->width()));
-    GameState.Answer[slot] = Sender->Tag;
+    DropIntoSlot(Sender, slot);
+}
+
+void TForm1::DropIntoSlot(TLetterTile *tile, int slot)
+{
+    tile->move(Geometry().SnapPos(slot, tile->width()));
+    GameState.Answer[slot] = tile->Tag;
+    BoardAccessibility::AnnouncePlacement(this, tile, slot);
     // Drawn in its slot before the row is judged. Input stays queued for after the judging.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     // May free this tile: nothing touches it afterwards.

@@ -16,6 +16,7 @@
 #include <memory>
 
 class QDialog;
+class TKeyboardPlay;
 class TPictureBox;
 class TSpeaker;
 class TTitleReader;
@@ -81,6 +82,8 @@ private:
     void setupFonts();
     void setupStatusBar();
     void setupControls();
+    void setupKeyboard();
+    void setupAccessibility();
 
     void FormShow();
     void FormResize();
@@ -103,6 +106,9 @@ private:
     // Whether a pointer event anywhere in the program shows that the drag's release was lost
     // elsewhere.
     bool DragReleaseWasLost(const QObject *receiver, const QEvent *event) const;
+    // Snaps the tile into a free slot, records it and judges the row: a drop with the mouse, a
+    // key or assistive technology all end here.
+    void DropIntoSlot(TLetterTile *tile, int slot);
 
     void ShowFeedback(const QString &text, TGraphicsColor color, TPictureBox *picture);
     void WaitForFeedback();
@@ -116,6 +122,7 @@ private:
     QPointer<TLetterTile> Dragged;
     QDialog *AboutForm = nullptr;
     TTitleReader *TitleReader = nullptr; // owned by the title
+    TKeyboardPlay *Keyboard = nullptr;
     std::chrono::milliseconds FeedbackTime;
     // Watches the program's events for a drag's lost release; it goes before the window's
     // children, whose destruction it would otherwise see.

@@ -7,6 +7,7 @@
 #include "scriptedrandom.h"
 #include "uabout.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
@@ -139,6 +140,10 @@ private slots:
     void tabGoesFromOkToBackToSayingToForward();
     void theSayingCannotBeEditedAndWrapsInsideItsBox();
     void pagingButtonsAndAddressesCarryTheirLook();
+
+    void assistiveTechnologyHearsWhatPagingDoes();
+    void assistiveTechnologyFollowsTheAddressesAsLinks_data();
+    void assistiveTechnologyFollowsTheAddressesAsLinks();
 };
 
 void AboutTest::aNewWindowShowsNothingAndHasCountedNothing()
@@ -634,6 +639,45 @@ void AboutTest::pagingButtonsAndAddressesCarryTheirLook()
     }
     QPlainTextEdit *memo = Memo(form);
     QCOMPARE(memo->palette().color(QPalette::Base), form.palette().color(QPalette::Button));
+}
+
+void AboutTest::assistiveTechnologyHearsWhatPagingDoes()
+{
+    TAboutForm form;
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(Button(form, "PrevBtn"))->text(QAccessible::Name),
+        QStringLiteral("Предыдущая мысль"));
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(Button(form, "NextBtn"))->text(QAccessible::Name),
+        QStringLiteral("Следующая мысль"));
+    // What is seen stays as it was.
+    QCOMPARE(Button(form, "PrevBtn")->text(), QStringLiteral("<"));
+    QCOMPARE(Button(form, "NextBtn")->text(), QStringLiteral(">"));
+}
+
+void AboutTest::assistiveTechnologyFollowsTheAddressesAsLinks_data()
+{
+    clickingAnAddressOpensExactlyItsText_data();
+}
+
+void AboutTest::assistiveTechnologyFollowsTheAddressesAsLinks()
+{
+    QFETCH(QString, name);
+    TScriptedRandom random;
+    TAboutForm form(nullptr, Given);
+    form.show();
+    QLabel *label = Control<QLabel>(form, name);
+    QAccessibleInterface *link = QAccessible::queryAccessibleInterface(label);
+    QCOMPARE(link->role(), QAccessible::Link);
+    QCOMPARE(link->text(QAccessible::Name), label->text());
+    QCOMPARE(link->text(QAccessible::Value), label->text());
+    QVERIFY(link->state().linked);
+    QVERIFY(QUrl(label->text()).isValid());
+
+    TUrlCatcher catcher({QUrl(label->text()).scheme()});
+    link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(catcher.Opened, QStringList({label->text()}));
+    QVERIFY(form.isVisible());
 }
 
 QTEST_MAIN(AboutTest)

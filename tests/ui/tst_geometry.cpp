@@ -20,6 +20,8 @@ private slots:
     void slotUnderATileCentre();
     void tilesRestCentredInCellsAndSlots_data();
     void tilesRestCentredInCellsAndSlots();
+    void cellsLieBetweenTheGridLines_data();
+    void cellsLieBetweenTheGridLines();
     void gridsStandSideBySide();
 };
 
@@ -142,6 +144,31 @@ void GeometryTest::tilesRestCentredInCellsAndSlots()
     QCOMPARE(g.GetLetterInAnswer(QRect(home, tile)).Num, -1);
     if (tile.height() <= 2 * WordHeight)
         QCOMPARE(g.GetLetterInAnswer(QRect(snap, tile)).Num, slot);
+}
+
+void GeometryTest::cellsLieBetweenTheGridLines_data()
+{
+    QTest::addColumn<int>("W");
+    QTest::addColumn<QPoint>("cell");
+    QTest::addColumn<QRect>("box");
+    // At 999 the column lines stand at x 10, 173, 336, 499, 662, 825; the frame ends at 989.
+    QTest::newRow("top-left") << 999 << QPoint(0, 0) << QRect(10, 170, 163, 100);
+    QTest::newRow("(1, 2)") << 999 << QPoint(2, 1) << QRect(336, 270, 163, 100);
+    QTest::newRow("last column is one wider") << 999 << QPoint(5, 2) << QRect(825, 370, 164, 100);
+    QTest::newRow("last column at 600 is 100 wide")
+        << 600 << QPoint(5, 0) << QRect(490, 170, 100, 100);
+}
+
+void GeometryTest::cellsLieBetweenTheGridLines()
+{
+    QFETCH(int, W);
+    QFETCH(QPoint, cell);
+    QFETCH(QRect, box);
+    const TBoardGeometry g(W, 5, 1, 6);
+    QCOMPARE(g.CellRect(cell.y(), cell.x()), box);
+    // A tile at home stands inside its cell.
+    const QPoint home = g.HomePos(cell.y(), cell.x(), QSize(40, 71));
+    QVERIFY(box.contains(QRect(home, QSize(40, 71))));
 }
 
 void GeometryTest::gridsStandSideBySide()

@@ -307,6 +307,7 @@ void PlayTest::anInterruptedDragLeavesABoardThatPlaysOn_data()
     QTest::newRow("minimised and restored") << "minimise";
     QTest::newRow("hidden and shown") << "hide";
     QTest::newRow("about window opened") << "modal";
+    QTest::newRow("about window opened by F1") << "F1";
     QTest::newRow("press queued in a feedback, close request behind it") << "feedback";
     QTest::newRow("second button, first let go outside the window") << "second button";
     QTest::newRow("pointer taken by another window") << "grab";
@@ -343,12 +344,16 @@ void PlayTest::anInterruptedDragLeavesABoardThatPlaysOn()
         Form->showNormal();
         QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
         QCoreApplication::processEvents();
-    } else if (how == "modal") {
+    } else if (how == "modal" || how == "F1") {
         QDialog about(Form.get());
         Form->SetAboutForm(&about);
         pressAndLift();
         QTimer::singleShot(0, &about, &QDialog::accept);
-        about.exec();
+        if (how == "F1")
+            QTest::keyClick(Form.get(), Qt::Key_F1);
+        else
+            about.exec();
+        QCOMPARE(about.result(), int(QDialog::Accepted));
     } else if (how == "feedback") {
         // A fresh layout with an empty row, whose word the pupil then completes.
         BuildLevelWithWord(*Form, 1, QStringLiteral("ЗЕБРА"));

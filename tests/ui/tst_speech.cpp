@@ -13,6 +13,7 @@
 #include "spokentask.h"
 #include "windowfixture.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -120,19 +121,18 @@ void SpeechTest::aClickOrATapOnTheTitleAsksForTheTask_data()
 {
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("colour");
-    QTest::addColumn<bool>("touch");
+    QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("sentence");
     const QString names[] = {QStringLiteral("синего"), QStringLiteral("серого"),
                              QStringLiteral("красного")};
     for (int colour = 0; colour < 3; ++colour)
-        for (bool touch : {false, true}) {
-            const QString how = touch ? QStringLiteral("tap") : QStringLiteral("click");
+        for (const QString how : {"click", "tap", "accessibility action"}) {
             QTest::addRow("level 1, %s, %s", qPrintable(names[colour]), qPrintable(how))
-                << 1 << colour << touch
+                << 1 << colour << how
                 << QStringLiteral("Первый уровень. Собери слово из букв %1 цвета.")
                        .arg(names[colour]);
             QTest::addRow("level 9, %s, %s", qPrintable(names[colour]), qPrintable(how))
-                << 9 << colour << touch
+                << 9 << colour << how
                 << QStringLiteral("Девятый уровень. Собери слово из букв %1 цвета.")
                        .arg(names[colour]);
         }
@@ -142,14 +142,22 @@ void SpeechTest::aClickOrATapOnTheTitleAsksForTheTask()
 {
     QFETCH(int, level);
     QFETCH(int, colour);
-    QFETCH(bool, touch);
+    QFETCH(QString, how);
     QFETCH(QString, sentence);
     BuildLevelWithWord(*Form, level, QStringLiteral("ЛИСТ"), colour);
     QVERIFY(HandPointer(*Form));
-    if (touch)
+    if (how == "tap") {
         Tap(*Form, OnTitle(*Form));
-    else
+    } else if (how == "click") {
         Click(*Form, OnTitle(*Form));
+    } else {
+        QAccessibleActionInterface *heading =
+            QAccessible::queryAccessibleInterface(Title(*Form))->actionInterface();
+        QVERIFY(heading);
+        QCOMPARE(heading->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        heading->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(Speaker->Said.size(), 1);
+    }
     QCOMPARE(Speaker->Said, QStringList{sentence});
     // The title still shows the task as it did.
     QVERIFY(Title(*Form)->text().startsWith(QString::number(level) + QStringLiteral(". ")));
@@ -277,6 +285,9 @@ void SpeechTest::withoutSpeechTheTitleIsPlainText()
     Tap(*Form, OnTitle(*Form));
     Form->ReadTaskAloud();
     QCOMPARE(Speaker->Said, QStringList());
+    // Nor does assistive technology find a "read aloud" that would say nothing.
+    QAccessibleInterface *heading = QAccessible::queryAccessibleInterface(Title(*Form));
+    QVERIFY(!heading->actionInterface() || heading->actionInterface()->actionNames().isEmpty());
 
     // Speech that comes later makes the title clickable; speech that goes, plain again.
     Speaker->SetAvailable(true);

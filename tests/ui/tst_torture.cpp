@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Timparo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Guards the main window against any mouse input at all: thousands of random presses, moves and
+// Guards the main window against any input at all: thousands of random presses, moves and
 // releases with all three buttons, drags out of the window and back, drops on every part of the
-// answer row, resizes, zoom changes (maximised, full screen, F11, back to normal, screens of
+// answer row, keys (arrows, Tab, Space, Enter, F1) and presses from assistive technology among
+// them, resizes, zoom changes (maximised, full screen, F11, back to normal, screens of
 // other sizes), openings of the about window, and drags cut short by a close request answered
 // "Нет", minimising, a modal window or another window taking the pointer, with the board's
 // invariants checked after every event and the next press tried now and then. The seed is
@@ -11,6 +12,7 @@
 // Does not judge whether the game is fun: only that nothing breaks.
 #include "chars.h"
 #include "exitquestion.h"
+#include "keyboardplay.h"
 #include "programlook.h"
 #include "scriptedrandom.h"
 #include "uabout.h"
@@ -81,8 +83,14 @@ private slots:
 
 private:
     void Mouse(QEvent::Type type, Qt::MouseButton button, QPoint pos);
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     QPoint RandomPoint();
+    void ReleaseAll();
+    // The next right letter, now and then a wrong one, for the first empty slot; null if none.
+    TLetterTile *NextLetter();
     void GuidedDrop();
+    void GuidedKeys();
+    TKeyboardPlay *Keys() const { return Form->findChild<TKeyboardPlay *>(); }
     void Resize(QSize size);
     void ChangeZoom(int how);
     void Interrupt(int how);
@@ -93,11 +101,13 @@ private:
     TWindowZoom *Zoom = nullptr;
     std::mt19937 Pupil;
     Qt::MouseButtons Held;
-    int Solved = 0, Wrong = 0, Levels = 0;
+    bool Pressed = false; // the last event pressed a button or touched
+    int Solved = 0, Wrong = 0, Levels = 0, KeyEvents = 0;
 };
 
 void TortureTest::Mouse(QEvent::Type type, Qt::MouseButton button, QPoint pos)
 {
+    Pressed = type == QEvent::MouseButtonPress;
     if (type == QEvent::MouseButtonPress)
         Held |= button;
     else if (type == QEvent::MouseButtonRelease)
@@ -107,6 +117,16 @@ void TortureTest::Mouse(QEvent::Type type, Qt::MouseButton button, QPoint pos)
     const QPoint at = Form->Zoom().ToWindow(pos);
     QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
         window, at, window->mapToGlobal(at), Held, button, type);
+}
+
+void TortureTest::Key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    ++KeyEvents;
+    QWindow *window = Form->windowHandle();
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+        window, QEvent::KeyPress, key, modifiers);
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+        window, QEvent::KeyRelease, key, modifiers);
 }
 
 void TortureTest::Resize(QSize size)
@@ -228,33 +248,64 @@ QPoint TortureTest::RandomPoint()
     }
 }
 
+void TortureTest::ReleaseAll()
+{
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+        if (Held & button)
+            Mouse(QEvent::MouseButtonRelease, button, RandomPoint());
+}
+
+TLetterTile *TortureTest::NextLetter()
+{
+    const TGame &game = Form->Game();
+    const int slot = game.Answer.indexOf(-1);
+    if (slot < 0)
+        return nullptr;
+    const bool wrong = std::uniform_int_distribution<int>(0, 19)(Pupil) == 0;
+    const QString letter = CharCopy(game.CurrentWord(), slot + 1, 1);
+    for (TLetterTile *tile : BoardTiles(*Form))
+        if ((tile->Letter() == letter) != wrong && !game.AnswerHas(tile->Tag))
+            return tile;
+    return nullptr;
+}
+
 void TortureTest::GuidedDrop()
 {
     // Puts the next right letter, now and then a wrong one, into the first empty slot, so that
     // levels are solved and tried again and games move on through level 9.
-    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
-        if (Held & button)
-            Mouse(QEvent::MouseButtonRelease, button, RandomPoint());
+    ReleaseAll();
     // The letters and the row must be within reach, as for a pupil who enlarges the window.
     const QSize logical = Form->LogicalSize();
     if (logical.width() < 999 || logical.height() < 742)
         Resize(Form->Zoom().ToWindow(logical.expandedTo(QSize(999, 742))));
-    const TGame &game = Form->Game();
-    const int slot = game.Answer.indexOf(-1);
-    if (slot < 0)
+    TLetterTile *tile = NextLetter();
+    if (!tile)
         return;
-    const bool wrong = std::uniform_int_distribution<int>(0, 19)(Pupil) == 0;
-    const QString letter = CharCopy(game.CurrentWord(), slot + 1, 1);
-    for (TLetterTile *tile : BoardTiles(*Form))
-        if ((tile->Letter() == letter) != wrong && !game.AnswerHas(tile->Tag)) {
-            const QPoint grip(tile->width() / 2, tile->height() / 2);
-            const QPoint from = tile->pos() + grip;
-            const QPoint to = SlotCentre(*Form, slot);
-            Mouse(QEvent::MouseButtonPress, Qt::LeftButton, from);
-            Mouse(QEvent::MouseMove, Qt::NoButton, (from + to) / 2);
-            Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, to);
-            return;
-        }
+    const QPoint grip(tile->width() / 2, tile->height() / 2);
+    const QPoint from = tile->pos() + grip;
+    const QPoint to = SlotCentre(*Form, Form->Game().Answer.indexOf(-1));
+    Mouse(QEvent::MouseButtonPress, Qt::LeftButton, from);
+    Mouse(QEvent::MouseMove, Qt::NoButton, (from + to) / 2);
+    Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, to);
+}
+
+void TortureTest::GuidedKeys()
+{
+    // The same with the keyboard: the cursor walks to the letter, which Space or Enter drops. A
+    // hand on the mouse keeps the game to itself meanwhile, so the keys wait for it.
+    if (Held)
+        return;
+    TLetterTile *tile = NextLetter();
+    if (!tile)
+        return;
+    if (!Keys()->Shown())
+        Key(Qt::Key_Right);
+    const TCoords to = NumToCoords(tile->Tag);
+    while (NumToCoords(Keys()->Cell()).r != to.r)
+        Key(NumToCoords(Keys()->Cell()).r < to.r ? Qt::Key_Down : Qt::Key_Up);
+    while (NumToCoords(Keys()->Cell()).c != to.c)
+        Key(NumToCoords(Keys()->Cell()).c < to.c ? Qt::Key_Right : Qt::Key_Left);
+    Key(std::uniform_int_distribution<int>(0, 1)(Pupil) ? Qt::Key_Space : Qt::Key_Return);
 }
 
 void TortureTest::CheckInvariants()
@@ -302,6 +353,11 @@ void TortureTest::CheckInvariants()
     QCOMPARE(Form->findChild<QLabel *>("Label1")->text(), title);
     QCOMPARE(game.GridsCount, 1);
     QCOMPARE(game.GridColsNum, 6);
+
+    QVERIFY(Keys()->Cell() >= 0 && Keys()->Cell() < TaskGridCells);
+    // A press or a touch hides the keyboard's cursor.
+    if (Pressed)
+        QVERIFY(!Keys()->Shown());
 }
 
 void TortureTest::randomInputBreaksNothing()
@@ -322,6 +378,14 @@ void TortureTest::randomInputBreaksNothing()
     TModalCloser closer;
 
     const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+        {Qt::Key_Left, Qt::NoModifier},      {Qt::Key_Right, Qt::NoModifier},
+        {Qt::Key_Up, Qt::NoModifier},        {Qt::Key_Down, Qt::NoModifier},
+        {Qt::Key_Tab, Qt::NoModifier},       {Qt::Key_Backtab, Qt::ShiftModifier},
+        {Qt::Key_Space, Qt::NoModifier},     {Qt::Key_Return, Qt::NoModifier},
+        {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_F1, Qt::NoModifier},
+        {Qt::Key_A, Qt::NoModifier},         {Qt::Key_Right, Qt::ControlModifier},
+    };
     auto in = [this](int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(Pupil);
     };
@@ -330,31 +394,45 @@ void TortureTest::randomInputBreaksNothing()
         const QPointer<TLetterTile> firstTile = TileAt(*Form, 0);
         const int kind = in(0, 99);
         QString what;
-        if (kind < 25) {
+        Pressed = false;
+        if (kind < 22) {
             const Qt::MouseButton button = buttons[in(0, 2)];
             what = QStringLiteral("press %1").arg(button);
             if (!(Held & button))
                 Mouse(QEvent::MouseButtonPress, button, RandomPoint());
-        } else if (kind < 60) {
+        } else if (kind < 50) {
             what = QStringLiteral("move");
             const QPoint to = RandomPoint();
             for (int step = in(1, 4); step > 0; --step)
                 Mouse(QEvent::MouseMove, Qt::NoButton,
                       to + QPoint(in(-30, 30), in(-30, 30)) * step);
-        } else if (kind < 80) {
+        } else if (kind < 66) {
             const Qt::MouseButton button = buttons[in(0, 2)];
             what = QStringLiteral("release %1").arg(button);
             // Now and then a release that no press announced.
             if ((Held & button) || in(0, 9) == 0)
                 Mouse(QEvent::MouseButtonRelease, button, RandomPoint());
-        } else if (kind < 93) {
+        } else if (kind < 76) {
             what = QStringLiteral("guided drop");
             GuidedDrop();
-        } else if (kind < 96) {
+        } else if (kind < 83) {
+            const auto &[key, modifiers] = keys[in(0, int(std::size(keys)) - 1)];
+            what = QStringLiteral("key %1").arg(QKeySequence(key | modifiers).toString());
+            Key(key, modifiers);
+        } else if (kind < 87) {
+            what = QStringLiteral("guided keys");
+            GuidedKeys();
+        } else if (kind < 88) {
+            // What a screen reader's press on a tile does, answered from the event loop.
+            const QList<TLetterTile *> tiles = BoardTiles(*Form);
+            TLetterTile *tile = tiles[in(0, int(tiles.size()) - 1)];
+            what = QStringLiteral("assistive press on %1").arg(tile->Tag);
+            tile->Activate();
+        } else if (kind < 93) {
             const QSize size = in(0, 3) == 0 ? QSize(999, 742) : QSize(in(1, 2000), in(1, 1500));
             what = QStringLiteral("resize %1x%2").arg(size.width()).arg(size.height());
             Resize(size);
-        } else if (kind < 98) {
+        } else if (kind < 96) {
             const int how = in(0, 9);
             what = QStringLiteral("zoom change %1").arg(how);
             ChangeZoom(how);
@@ -375,6 +453,8 @@ void TortureTest::randomInputBreaksNothing()
         if (!firstTile || firstTile->parent() != Form.get()) {
             ++Levels;
             Form->Game().LevelNum == before ? ++Wrong : ++Solved;
+            // Every level starts with the keyboard's cursor on its top-left cell.
+            QCOMPARE(Keys()->Cell(), 0);
         }
         CheckInvariants();
         if (n % 10 == 0 && !QTest::currentTestFailed())
@@ -386,8 +466,9 @@ void TortureTest::randomInputBreaksNothing()
     for (Qt::MouseButton button : buttons)
         if (Held & button)
             Mouse(QEvent::MouseButtonRelease, button, QPoint(5, 5));
-    qInfo("%d levels built: %d solved, %d tried again; %d close requests, %d about openings",
-          Levels, Solved, Wrong, closer.Questions, closer.AboutOpenings);
+    qInfo("%d levels built: %d solved, %d tried again; %d keys, %d close requests, %d about "
+          "openings",
+          Levels, Solved, Wrong, KeyEvents, closer.Questions, closer.AboutOpenings);
     QVERIFY(Solved > 0 && Wrong > 0);
     Form.reset();
     FlushDeletes();

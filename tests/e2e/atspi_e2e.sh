@@ -1,0 +1,62 @@
+# SPDX-FileCopyrightText: 2026 Timparo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Guards playing without a pointer on the real program: on a private X server with its own
+# session bus and accessibility bus (AT-SPI), a script that sees the program only through that
+# bus reads the task and the tiles and solves a level, either by the tiles' press actions alone
+# (actions) or with key presses alone (keys, through xdotool), and opens and closes the about
+# window the same way. Does not try a screen reader's speech.
+# Usage: atspi_e2e.sh TIMPARO_BINARY SCREENSHOT_DIR actions|keys
+set -euo pipefail
+binary=$1
+shots=${2:-.}
+by=${3:-actions}
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/xsession.sh"
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+# bus_call ADDRESS DEST PATH METHOD [ARG]: the reply's one value.
+bus_call() {
+    dbus-send --bus="$1" --print-reply=literal --dest="$2" "$3" "$4" ${5:+"$5"} 2>/dev/null |
+        awk '{print $NF}'
+}
+
+# The processes that the buses started on demand are found through the buses, while they run:
+# the accessibility bus's launcher and daemon, and its registry.
+stop_buses() {
+    local pids=() launcher a11y registry
+    if [[ -n "${DBUS_SESSION_BUS_PID:-}" ]]; then
+        launcher=$(bus_call "$DBUS_SESSION_BUS_ADDRESS" org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.GetConnectionUnixProcessID string:org.a11y.Bus || true)
+        a11y=$(dbus-send --bus="$DBUS_SESSION_BUS_ADDRESS" --print-reply=literal --dest=org.a11y.Bus \
+            /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null | tr -d ' ' || true)
+        if [[ -n "$a11y" ]]; then
+            registry=$(bus_call "$a11y" org.freedesktop.DBus /org/freedesktop/DBus \
+                org.freedesktop.DBus.GetConnectionUnixProcessID string:org.a11y.atspi.Registry || true)
+            pids+=($registry)
+        fi
+        if [[ -n "$launcher" ]]; then
+            pids+=($(ps -o pid= --ppid "$launcher") "$launcher")
+        fi
+        pids+=("$DBUS_SESSION_BUS_PID")
+        kill "${pids[@]}" 2>/dev/null || true
+    fi
+    stop_x_session
+}
+
+start_x_session
+trap stop_buses EXIT
+# A session bus of its own; the accessibility bus starts on it when the program asks for it.
+eval "$(dbus-launch --sh-syntax)"
+export DBUS_SESSION_BUS_ADDRESS
+
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$binary" &
+APP_PID=$!
+win=$(visible_window "Тимпаро") || fail "no window with the caption Тимпаро"
+# Keys go to the window that has the focus, as on a desktop.
+xdotool windowactivate --sync "$win"
+
+/usr/bin/python3 "$here/atspi_play.py" --by "$by" --shots "$shots"
+import -window root "$shots/e2e-$by-next-level.png"
+kill -0 "$APP_PID" || fail "the program ended"

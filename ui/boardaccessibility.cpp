@@ -1,0 +1,443 @@
+// SPDX-FileCopyrightText: 2026 Timparo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "boardaccessibility.h"
+
+#include "graphicscolor.h"
+#include "keyboardplay.h"
+#include "lettertile.h"
+#include "uMain.h"
+
+#include <QAccessibleWidget>
+#include <QHash>
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
+
+#include <array>
+
+namespace BoardAccessibility {
+namespace {
+
+// The letter colours as a first-year pupil names them, in the order of LetterColors.
+const std::array<QString, std::tuple_size_v<TLetterColors>> LetterColourWords = {
+    QStringLiteral("розовый"),        // magenta
+    QStringLiteral("зелёный"),        // green
+    QStringLiteral("светло-зелёный"), // light green
+    QStringLiteral("синий"),          // blue
+    QStringLiteral("оранжевый"),      // orange
+    QStringLiteral("серый"),          // grey
+    QStringLiteral("голубой"),        // cyan
+    QStringLiteral("красный"),        // red
+};
+
+// The board, while it is whole: the painted row and its slots read its game, which is gone once
+// the window is being destroyed, though the widget still hides its children then.
+const TForm1 *Alive(const QPointer<TForm1> &board)
+{
+    return qobject_cast<const TForm1 *>(board.data());
+}
+
+// Screen coordinates of a box on the board.
+QRect OnScreen(const QWidget *board, const QRect &box)
+{
+    return {board->mapToGlobal(box.topLeft()), box.size()};
+}
+
+// A laid-out control seen in another role than its kind's, with its own name and press action.
+struct TExposure
+{
+    QAccessible::Role Role;
+    std::function<QString()> Name;
+    std::function<void()> Press;
+    std::function<bool()> Pressable;
+
+    bool CanPress() const { return Press && (!Pressable || Pressable()); }
+};
+
+QHash<const QObject *, TExposure> &Exposed()
+{
+    static QHash<const QObject *, TExposure> exposed;
+    return exposed;
+}
+
+class TExposedAccessible : public QAccessibleWidget
+{
+public:
+    TExposedAccessible(QWidget *widget, TExposure exposure)
+        : QAccessibleWidget(widget, exposure.Role), Exposure(std::move(exposure))
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? Exposure.Name() : QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override
+    {
+        return Exposure.CanPress() ? QStringList{pressAction()} : QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &name) override
+    {
+        if (Exposure.CanPress() && name == pressAction())
+            QMetaObject::invokeMethod(widget(), Exposure.Press, Qt::QueuedConnection);
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+private:
+    TExposure Exposure;
+};
+
+// A letter tile: a button named by its letter and described by its colour, checked while it
+// lies in the answer row; pressing it does what Space does on its cell.
+class TTileAccessible : public QAccessibleWidget
+{
+public:
+    explicit TTileAccessible(TLetterTile *tile) : QAccessibleWidget(tile, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name:
+            return Tile()->Letter();
+        case QAccessible::Description:
+            return ColourWord(Tile()->Color());
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        const auto *board = qobject_cast<const TForm1 *>(Tile()->parent());
+        const auto *keys =
+            board ? board->findChild<TKeyboardPlay *>(QString(), Qt::FindDirectChildrenOnly)
+                  : nullptr;
+        s.checkable = true;
+        s.checked = board && board->Game().AnswerHas(Tile()->Tag);
+        s.focusable = true;
+        s.focused = keys && keys->Shown() && keys->TileUnderCursor() == Tile();
+        return s;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction())
+            Tile()->Activate();
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    TLetterTile *Tile() const { return static_cast<TLetterTile *>(widget()); }
+};
+
+// One slot of the answer row, named by the letter in it.
+class TSlotAccessible : public QAccessibleInterface
+{
+public:
+    TSlotAccessible(QAccessibleInterface *row, TForm1 *board, int index)
+        : Row(row), Board(board), Index(index)
+    {
+    }
+
+    bool isValid() const override
+    {
+        return Alive(Board) && Index < Alive(Board)->Game().Answer.size();
+    }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return Alive(Board) ? Board->windowHandle() : nullptr; }
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation) const override
+    {
+        return {};
+    }
+    QAccessibleInterface *focusChild() const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override { return Row; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const TLetter *letter = Letter();
+        if (t == QAccessible::Name)
+            return letter ? letter->Letter : EmptySlotName();
+        if (t == QAccessible::Description)
+            return letter ? ColourWord(ToQColor(letter->Color)) : QString();
+        return {};
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override
+    {
+        return isValid() ? OnScreen(Board, Board->Geometry().SlotRect(Index)) : QRect();
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.invisible = !Alive(Board) || !Board->isVisible();
+        return s;
+    }
+
+private:
+    // The letter lying in this slot, null while it is empty.
+    const TLetter *Letter() const
+    {
+        if (!isValid())
+            return nullptr;
+        const int num = Board->Game().Answer[Index];
+        const TTask *task = Board->Game().CurrentTask();
+        if (num < 0 || !task)
+            return nullptr;
+        const TCoords cell = NumToCoords(num);
+        return &task->Letters[cell.r][cell.c];
+    }
+
+    QAccessibleInterface *Row;
+    QPointer<TForm1> Board;
+    int Index;
+};
+
+// The answer row: as many slots as the word has letters, in order.
+class TAnswerRowAccessible : public QAccessibleInterface
+{
+public:
+    explicit TAnswerRowAccessible(TForm1 *board) : Board(board) {}
+    ~TAnswerRowAccessible() override
+    {
+        for (QAccessible::Id id : std::as_const(SlotIds))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    bool isValid() const override { return Alive(Board); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return Alive(Board) ? Board->windowHandle() : nullptr; }
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation) const override
+    {
+        return {};
+    }
+    QAccessibleInterface *focusChild() const override { return nullptr; }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        for (int i = 0; i < childCount(); ++i)
+            if (child(i)->rect().contains(x, y))
+                return child(i);
+        return nullptr;
+    }
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(Board);
+    }
+    int childCount() const override
+    {
+        return Alive(Board) ? int(Alive(Board)->Game().Answer.size()) : 0;
+    }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        // Made once for each slot position and kept: a slot reads the game when asked.
+        while (SlotIds.size() <= index) {
+            auto *slot = new TSlotAccessible(const_cast<TAnswerRowAccessible *>(this), Board,
+                                             int(SlotIds.size()));
+            SlotIds.append(QAccessible::registerAccessibleInterface(slot));
+        }
+        return QAccessible::accessibleInterface(SlotIds[index]);
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        for (int i = 0; i < SlotIds.size() && i < childCount(); ++i)
+            if (QAccessible::accessibleInterface(SlotIds[i]) == child)
+                return i;
+        return -1;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? QStringLiteral("Окошки для слова") : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override
+    {
+        if (!Alive(Board))
+            return {};
+        const TBoardGeometry g = Board->Geometry();
+        return OnScreen(Board, QRect(g.FieldX(), GamePanelDY, g.FieldWidth(), WordHeight));
+    }
+    QAccessible::Role role() const override { return QAccessible::List; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.invisible = !Alive(Board) || !Board->isVisible();
+        return s;
+    }
+
+private:
+    QPointer<TForm1> Board;
+    mutable QVector<QAccessible::Id> SlotIds;
+};
+
+// The main window, with the answer row, which is painted and not a control, among its
+// children just after the task heading.
+class TBoardAccessible : public QAccessibleWidget
+{
+public:
+    explicit TBoardAccessible(TForm1 *board) : QAccessibleWidget(board, QAccessible::Window) {}
+    ~TBoardAccessible() override
+    {
+        if (RowId)
+            QAccessible::deleteAccessibleInterface(RowId);
+    }
+
+    // Said with the window's name when it comes to the front: the task at hand.
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description && RowIndex() > 0)
+            return QAccessibleWidget::child(RowIndex() - 1)->text(QAccessible::Name);
+        return QAccessibleWidget::text(t);
+    }
+
+    int childCount() const override { return QAccessibleWidget::childCount() + 1; }
+    QAccessibleInterface *child(int index) const override
+    {
+        const int row = RowIndex();
+        if (index == row)
+            return Row();
+        return QAccessibleWidget::child(index < row ? index : index - 1);
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (child && child == Row())
+            return RowIndex();
+        const int index = QAccessibleWidget::indexOfChild(child);
+        return index < RowIndex() ? index : index + 1;
+    }
+
+    QAccessibleInterface *Row() const
+    {
+        if (!RowId)
+            RowId = QAccessible::registerAccessibleInterface(
+                new TAnswerRowAccessible(qobject_cast<TForm1 *>(widget())));
+        return QAccessible::accessibleInterface(RowId);
+    }
+
+private:
+    int RowIndex() const
+    {
+        const int controls = QAccessibleWidget::childCount();
+        for (int i = 0; i < controls; ++i)
+            if (QAccessibleWidget::child(i)->role() == QAccessible::Heading)
+                return i + 1;
+        return 0;
+    }
+
+    mutable QAccessible::Id RowId = 0;
+};
+
+QAccessibleInterface *Factory(const QString &className, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (!widget)
+        return nullptr;
+    if (const auto exposure = Exposed().constFind(object); exposure != Exposed().cend())
+        return new TExposedAccessible(widget, *exposure);
+    if (className == QLatin1String(TLetterTile::staticMetaObject.className()))
+        return new TTileAccessible(static_cast<TLetterTile *>(widget));
+    if (className == QLatin1String(TForm1::staticMetaObject.className()))
+        return new TBoardAccessible(static_cast<TForm1 *>(widget));
+    return nullptr;
+}
+
+// Drops an interface that was made for the object before this module was asked, when assistive
+// technology was already listening as the window's controls were made.
+template <class TInterface> void ForgetEarlierInterface(QObject *object)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
+    if (iface && !dynamic_cast<TInterface *>(iface))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+}
+
+TAnswerRowAccessible *RowOf(TForm1 *board)
+{
+    auto *iface = dynamic_cast<TBoardAccessible *>(QAccessible::queryAccessibleInterface(board));
+    return iface ? static_cast<TAnswerRowAccessible *>(iface->Row()) : nullptr;
+}
+
+} // namespace
+
+void Install(TForm1 *board)
+{
+    static const bool installed = (QAccessible::installFactory(Factory), true);
+    Q_UNUSED(installed);
+    ForgetEarlierInterface<TBoardAccessible>(board);
+}
+
+void ExposeAs(QWidget *widget, QAccessible::Role role, std::function<QString()> name,
+              std::function<void()> press, std::function<bool()> pressable)
+{
+    Exposed().insert(widget, {role, std::move(name), std::move(press), std::move(pressable)});
+    QObject::connect(widget, &QObject::destroyed, [widget] { Exposed().remove(widget); });
+    ForgetEarlierInterface<TExposedAccessible>(widget);
+}
+
+void AnnounceTask(QLabel *title, const QString &text)
+{
+    if (!QAccessible::isActive())
+        return;
+    // A label announces a new text of its own; the same task laid out anew after a wrong word is
+    // announced here.
+    if (title->text() == text) {
+        QAccessibleEvent heading(title, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&heading);
+    }
+    // A screen reader speaks what takes the focus, not a name that changes elsewhere: the heading
+    // takes it once the level is on screen, and the next key brings it back to the letters.
+    QTimer::singleShot(0, title, [title] {
+        if (!QAccessible::isActive())
+            return;
+        QAccessibleEvent focus(title, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    });
+}
+
+void AnnouncePlacement(TForm1 *board, TLetterTile *tile, int slot)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State checked;
+    checked.checked = true;
+    QAccessibleStateChangeEvent placed(tile, checked);
+    QAccessible::updateAccessibility(&placed);
+    if (TAnswerRowAccessible *row = RowOf(board))
+        if (QAccessibleInterface *filled = row->child(slot)) {
+            QAccessibleEvent named(filled, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&named);
+        }
+}
+
+void AnnounceCursor(TLetterTile *tile)
+{
+    if (!tile || !QAccessible::isActive())
+        return;
+    QAccessibleEvent focus(tile, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
+QString ColourWord(const QColor &color)
+{
+    for (std::size_t i = 0; i < LetterColors.size(); ++i)
+        if (ToQColor(LetterColors[i]) == color)
+            return LetterColourWords[i];
+    return {};
+}
+
+QString EmptySlotName()
+{
+    return QStringLiteral("пустое окошко");
+}
+
+} // namespace BoardAccessibility
