@@ -39,10 +39,11 @@ const TForm1 *Alive(const QPointer<TForm1> &board)
     return qobject_cast<const TForm1 *>(board.data());
 }
 
-// Screen coordinates of a box on the board.
-QRect OnScreen(const QWidget *board, const QRect &box)
+// Screen coordinates of a box on the board, whose numbers are the board's own pixels.
+QRect OnScreen(const TForm1 *board, const QRect &box)
 {
-    return {board->mapToGlobal(box.topLeft()), box.size()};
+    const QRect inWindow = board->Zoom().ToWindow(box);
+    return {board->mapToGlobal(inWindow.topLeft()), inWindow.size()};
 }
 
 // A laid-out control seen in another role than its kind's, with its own name and press action.

@@ -188,5 +188,7 @@ void TKeyboardPlay::UpdateCursorCell()
     if (!Board->Game().CurrentTask())
         return;
     const TCoords cell = NumToCoords(CursorCell);
-    Board->update(Board->Geometry().CellRect(cell.r, cell.c));
+    // The cell is in board pixels; the window repaints its own, a pixel more for the rounding.
+    const QRect cellRect = Board->Geometry().CellRect(cell.r, cell.c);
+    Board->update(Board->Zoom().ToWindow(cellRect).adjusted(-1, -1, 1, 1));
 }

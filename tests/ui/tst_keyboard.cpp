@@ -9,11 +9,13 @@
 #include "programlook.h"
 #include "scriptedlevel.h"
 #include "uabout.h"
+#include "zoomfixture.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QPointingDevice>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <qpa/qwindowsysteminterface.h>
@@ -88,6 +90,8 @@ private slots:
     void aPressOrATouchHidesTheCursor();
     void f1OpensTheAboutWindowAsTheQuestionMarkDoes();
     void theCursorIsABlackAndWhiteFrameInsideItsCell();
+    void theCursorIsRepaintedWhereItGoesAtEveryZoom_data();
+    void theCursorIsRepaintedWhereItGoesAtEveryZoom();
     void aBoardPlayedWithThePointerLooksAsItAlwaysHas_data();
     void aBoardPlayedWithThePointerLooksAsItAlwaysHas();
 
@@ -443,6 +447,34 @@ void KeyboardTest::theCursorIsABlackAndWhiteFrameInsideItsCell()
     for (int x = cell.left() + 4; x < cell.right() - 4; ++x)
         turns += framed.pixel(x, y) != framed.pixel(x + 1, y);
     QVERIFY2(turns >= 16, qPrintable(QString::number(turns)));
+}
+
+void KeyboardTest::theCursorIsRepaintedWhereItGoesAtEveryZoom_data()
+{
+    QTest::addColumn<qreal>("zoom");
+    QTest::newRow("1") << 1.0;
+    QTest::newRow("0.9") << 0.9;
+    QTest::newRow("1.45") << 1.45;
+}
+
+void KeyboardTest::theCursorIsRepaintedWhereItGoesAtEveryZoom()
+{
+    // Only the cells the cursor leaves and reaches are painted anew: what the screen shows
+    // there must be what a whole repaint shows.
+    QFETCH(qreal, zoom);
+    ZoomTo(*Form, zoom);
+    QTRY_COMPARE(Form->Zoom().Value(), zoom);
+    QTest::qWait(20);
+    WalkTo(7);
+    QTest::qWait(20);
+    const QImage onScreen =
+        Form->screen()->grabWindow(Form->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage repainted = Board(*Form);
+    for (int cell : {0, 1, 7}) {
+        const TCoords at = NumToCoords(cell);
+        const QRect box = Form->Zoom().ToWindow(Form->Geometry().CellRect(at.r, at.c));
+        QCOMPARE(onScreen.copy(box), repainted.copy(box));
+    }
 }
 
 void KeyboardTest::aBoardPlayedWithThePointerLooksAsItAlwaysHas_data()
