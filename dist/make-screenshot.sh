@@ -35,15 +35,6 @@ runtime=$(mktemp -d)
 shot="$runtime/screen.png"
 trap 'rm -rf "$runtime"; stop_x_session' EXIT
 
-until_true() { # SECONDS COMMAND...
-    local tries=$(($1 * 10))
-    shift
-    for _ in $(seq "$tries"); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 # board COMMAND: the board reader on a fresh picture of the screen; its output is in $said.
 board() {
     read -r cx cy cw ch < <(client_geometry "$win")

@@ -46,6 +46,14 @@ QRect OnScreen(const TForm1 *board, const QRect &box)
     return {board->mapToGlobal(inWindow.topLeft()), inWindow.size()};
 }
 
+// The answer row and its slots are painted on the board: they show while it does.
+QAccessible::State ShownWith(const QPointer<TForm1> &board)
+{
+    QAccessible::State s;
+    s.invisible = !Alive(board) || !board->isVisible();
+    return s;
+}
+
 // A laid-out control seen in another role than its kind's, with its own name and press action.
 struct TExposure
 {
@@ -176,12 +184,7 @@ public:
         return isValid() ? OnScreen(Board, Board->Geometry().SlotRect(Index)) : QRect();
     }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
-    QAccessible::State state() const override
-    {
-        QAccessible::State s;
-        s.invisible = !Alive(Board) || !Board->isVisible();
-        return s;
-    }
+    QAccessible::State state() const override { return ShownWith(Board); }
 
 private:
     // The letter lying in this slot, null while it is empty.
@@ -270,12 +273,7 @@ public:
         return OnScreen(Board, QRect(g.FieldX(), GamePanelDY, g.FieldWidth(), WordHeight));
     }
     QAccessible::Role role() const override { return QAccessible::List; }
-    QAccessible::State state() const override
-    {
-        QAccessible::State s;
-        s.invisible = !Alive(Board) || !Board->isVisible();
-        return s;
-    }
+    QAccessible::State state() const override { return ShownWith(Board); }
 
 private:
     QPointer<TForm1> Board;

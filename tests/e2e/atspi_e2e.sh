@@ -14,8 +14,6 @@ by=${3:-actions}
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xsession.sh"
 
-fail() { echo "FAIL: $*"; exit 1; }
-
 # bus_call ADDRESS DEST PATH METHOD [ARG]: the reply's one value.
 bus_call() {
     dbus-send --bus="$1" --print-reply=literal --dest="$2" "$3" "$4" ${5:+"$5"} 2>/dev/null |

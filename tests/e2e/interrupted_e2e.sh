@@ -13,19 +13,6 @@ shots=${2:-.}
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xsession.sh"
 
-fail() { echo "FAIL: $*"; exit 1; }
-
-# until_true SECONDS COMMAND...: polls the command until it holds, for a slow machine's sake.
-until_true() {
-    local tries=$(($1 * 20))
-    shift
-    for _ in $(seq "$tries"); do
-        "$@" && return 0
-        sleep 0.05
-    done
-    return 1
-}
-
 start_x_session
 QT_QPA_PLATFORM=xcb "$binary" &
 APP_PID=$!

@@ -11,8 +11,6 @@ shots=${2:-.}
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xsession.sh"
 
-fail() { echo "FAIL: $*"; exit 1; }
-
 start_x_session
 QT_QPA_PLATFORM=xcb "$binary" &
 APP_PID=$!
@@ -22,15 +20,6 @@ echo "window $win is up with the caption Тимпаро"
 read -r ox oy < <(window_origin "$win")
 
 # until SECONDS COMMAND...: polls the command until it holds, for a slow machine's sake.
-until_true() {
-    local tries=$(($1 * 20))
-    shift
-    for _ in $(seq "$tries"); do
-        "$@" && return 0
-        sleep 0.05
-    done
-    return 1
-}
 slot0_colours() { colours_in $((ox + 374)) $((oy + 73)) 58 58; }
 slot0_empty() { [[ "$(slot0_colours)" == "#FFFFFF" ]]; }
 slot0_filled() { grep -q -v -x -e '#FFFFFF' -e '#000000' <<<"$(slot0_colours)"; }

@@ -17,19 +17,7 @@ shots=${3:-.}
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xsession.sh"
 
-fail() { echo "FAIL: $*"; exit 1; }
 passed=0
-
-# until_true SECONDS COMMAND...: polls the command until it holds.
-until_true() {
-    local tries=$(($1 * 10))
-    shift
-    for _ in $(seq "$tries"); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 
 # The zoom of a normal window at start-up: 1 where the laid-out client area and its frame fit
 # the screen, else the largest that fits.

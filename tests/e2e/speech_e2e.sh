@@ -20,8 +20,6 @@ shots=${2:-.}
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xsession.sh"
 
-fail() { echo "FAIL: $*"; exit 1; }
-
 work=$(mktemp -d)
 said=$work/said.txt
 SD_PID=
@@ -33,17 +31,6 @@ cleanup() {
     fi
     wait 2>/dev/null || true
     rm -rf "$work"
-}
-
-# until_true SECONDS COMMAND...: polls the command until it holds, for a slow machine's sake.
-until_true() {
-    local tries=$(($1 * 20))
-    shift
-    for _ in $(seq "$tries"); do
-        "$@" && return 0
-        sleep 0.05
-    done
-    return 1
 }
 
 # The service's configuration: a synthesizer writes one line per sentence, "module|language|

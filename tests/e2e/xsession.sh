@@ -58,3 +58,19 @@ client_geometry() {
 frame_extents() {
     xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ,
 }
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+# until_true SECONDS COMMAND...: polls the command until it holds, for a slow machine's sake.
+until_true() {
+    local tries=$(($1 * 20))
+    shift
+    for _ in $(seq "$tries"); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    return 1
+}

@@ -16,21 +16,11 @@ shots=${3:-.}
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xsession.sh"
 
-fail() { echo "FAIL: $*"; exit 1; }
 passed=0
 # The board reader's own runtime folder, so that Qt does not warn into its output.
 runtime="$shots/e2e-runtime"
 mkdir -p "$runtime" && chmod 700 "$runtime"
 
-until_true() { # SECONDS COMMAND...
-    local tries=$(($1 * 10))
-    shift
-    for _ in $(seq "$tries"); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.17g\n", a / b }'; }
 client_is() { read -r _ _ cw ch < <(client_geometry "$win"); [[ "$cw $ch" == "$1 $2" ]]; }
 

@@ -5,6 +5,7 @@
 // pictures sharp; a tile follows a pointer or a finger. Does not guard ratio 1 on its own.
 #include "chars.h"
 #include "graphicscolor.h"
+#include "imagecompare.h"
 #include "picturebox.h"
 #include "programlook.h"
 #include "windowfixture.h"
@@ -42,27 +43,6 @@ int CountColour(const QImage &image, const QColor &colour)
     return count;
 }
 
-// How far apart two images of one size are: the mean difference over all channels, 0..255.
-double MeanDifference(const QImage &a, const QImage &b)
-{
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                   std::abs(qBlue(p) - qBlue(q)) + std::abs(qAlpha(p) - qAlpha(q));
-        }
-    return sum / (4.0 * a.width() * a.height());
-}
-
-// picture drawn from the top-left corner of a box of the given device size, over background.
-QImage InBox(const QImage &picture, QSize box, const QColor &background)
-{
-    QImage image(box, QImage::Format_ARGB32_Premultiplied);
-    image.fill(background);
-    QPainter(&image).drawImage(0, 0, picture);
-    return image;
-}
 } // namespace
 
 class HighDpiTest : public QObject

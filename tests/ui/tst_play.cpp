@@ -98,6 +98,24 @@ void DragCentreTo(TForm1 &form, TLetterTile *tile, QPoint centre,
     QTest::mouseRelease(Window(form), button, {}, centre);
 }
 
+// Drags the letters of the word on screen into every slot but the last, in order; returns the
+// home-cell numbers of the word's letters.
+QVector<int> FillAllButTheLastSlot(TForm1 &form)
+{
+    const QVector<int> right = RightTiles(form);
+    for (int slot = 0; slot + 1 < right.size(); ++slot)
+        DragCentreTo(form, TileAt(form, right[slot]), SlotCentre(form, slot));
+    return right;
+}
+
+// A press that the platform queues, as it holds a pupil's press while input waits.
+void QueuePress(TForm1 &form, QPoint at)
+{
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        Window(form), at, Window(form)->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+        QEvent::MouseButtonPress);
+}
+
 // Answers the exit question with action as soon as it is up; counts the questions asked.
 class TQuestionAnswerer : public QObject
 {
@@ -357,16 +375,12 @@ void PlayTest::anInterruptedDragLeavesABoardThatPlaysOn()
     } else if (how == "feedback") {
         // A fresh layout with an empty row, whose word the pupil then completes.
         BuildLevelWithWord(*Form, 1, QStringLiteral("ЗЕБРА"));
-        const QVector<int> word = RightTiles(*Form);
-        for (int slot = 0; slot + 1 < word.size(); ++slot)
-            DragCentreTo(*Form, TileAt(*Form, word[slot]), SlotCentre(*Form, slot));
+        const QVector<int> word = FillAllButTheLastSlot(*Form);
         // Cell (2, 0) is never in the answer row when the next level starts.
         const QPoint cellMiddle(10 + 163 / 2, 170 + 250);
         TFeedbackWatcher watcher(*Form);
         watcher.OnFirstSight = [&] {
-            QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
-                Window(*Form), cellMiddle, Window(*Form)->mapToGlobal(cellMiddle), Qt::LeftButton,
-                Qt::LeftButton, QEvent::MouseButtonPress);
+            QueuePress(*Form, cellMiddle);
             QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::AsynchronousDelivery>(
                 Window(*Form));
         };
@@ -499,17 +513,11 @@ void PlayTest::theLastLevelPraisesTwiceAndStartsANewGame()
 
 void PlayTest::aClickDuringFeedbackIsHandledAfterIt()
 {
-    const QVector<int> right = RightTiles(*Form);
-    for (int slot = 0; slot + 1 < right.size(); ++slot)
-        DragCentreTo(*Form, TileAt(*Form, right[slot]), SlotCentre(*Form, slot));
+    const QVector<int> right = FillAllButTheLastSlot(*Form);
     // Cell (2, 0) is never in the answer row of the next level when the level starts.
     const QPoint cellMiddle(10 + 163 / 2, 170 + 250);
     TFeedbackWatcher watcher(*Form);
-    watcher.OnFirstSight = [&] {
-        QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
-            Window(*Form), cellMiddle, Window(*Form)->mapToGlobal(cellMiddle), Qt::LeftButton,
-            Qt::LeftButton, QEvent::MouseButtonPress);
-    };
+    watcher.OnFirstSight = [&] { QueuePress(*Form, cellMiddle); };
     DragCentreTo(*Form, TileAt(*Form, right.last()), SlotCentre(*Form, right.size() - 1));
     QVERIFY(watcher.Seen.panelShown);
     QVERIFY(!watcher.Seen.dragStartedMeanwhile);
@@ -531,9 +539,7 @@ void PlayTest::aClickDuringFeedbackIsHandledAfterIt()
 
 void PlayTest::aCloseRequestDuringFeedbackIsAskedAfterIt()
 {
-    const QVector<int> right = RightTiles(*Form);
-    for (int slot = 0; slot + 1 < right.size(); ++slot)
-        DragCentreTo(*Form, TileAt(*Form, right[slot]), SlotCentre(*Form, slot));
+    const QVector<int> right = FillAllButTheLastSlot(*Form);
     bool askedDuringFeedback = false;
     TQuestionAnswerer answerer([&](TExitQuestion *question) {
         askedDuringFeedback |=

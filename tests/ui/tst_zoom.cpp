@@ -10,6 +10,7 @@
 // pixel for pixel. Registered twice: at pixel ratio 1 and, on top of the zoom, at 2. Does not
 // choose zooms (tst_zoomrules, tst_windowzoom do).
 #include "graphicscolor.h"
+#include "imagecompare.h"
 #include "picturebox.h"
 #include "programlook.h"
 #include "windowfixture.h"
@@ -29,26 +30,6 @@ const qreal FullHd = 1080.0 / 742;
 constexpr int FullHdWidth = 1319;
 // The start-up zoom on a 1024x600 screen under a 25-pixel frame.
 const qreal Netbook = 575.0 / 742;
-
-double MeanDifference(const QImage &a, const QImage &b)
-{
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                   std::abs(qBlue(p) - qBlue(q)) + std::abs(qAlpha(p) - qAlpha(q));
-        }
-    return sum / (4.0 * a.width() * a.height());
-}
-
-QImage InBox(const QImage &picture, QSize box, const QColor &background)
-{
-    QImage image(box, QImage::Format_ARGB32_Premultiplied);
-    image.fill(background);
-    QPainter(&image).drawImage(0, 0, picture);
-    return image;
-}
 
 void AddZoomRows(const char *what)
 {
