@@ -84,12 +84,12 @@ int IgnoreErrors(Display *, XErrorEvent *)
     return 0;
 }
 
-TRun RunOnce(const std::string &spec, int idleSeconds)
+TRun RunOnce(const std::string &programAt, int idleSeconds)
 {
     TRun run;
-    const std::size_t at = spec.find('@');
-    const std::string programPath = spec.substr(0, at);
-    const std::string displayName = at == std::string::npos ? "" : spec.substr(at + 1);
+    const std::size_t at = programAt.find('@');
+    const std::string programPath = programAt.substr(0, at);
+    const std::string displayName = at == std::string::npos ? "" : programAt.substr(at + 1);
     const char *program = programPath.c_str();
     Display *display = XOpenDisplay(displayName.empty() ? nullptr : displayName.c_str());
     if (!display) {

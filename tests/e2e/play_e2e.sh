@@ -28,12 +28,7 @@ slot0_filled() { grep -q -v -x -e '#FFFFFF' -e '#000000' <<<"$(slot0_colours)"; 
 until_true 10 slot0_empty || fail "slot 0 is not painted empty before the drag: $(slot0_colours)"
 
 # Press in the middle of cell (1, 2), drag by steps, let go over the middle of slot 0.
-xdotool mousemove --window "$win" 417 320 mousedown 1
-for step in 1 2 3 4 5 6 7 8; do
-    xdotool mousemove --window "$win" $((417 + (403 - 417) * step / 8)) $((320 + (102 - 320) * step / 8))
-    sleep 0.05
-done
-xdotool mouseup 1
+drag_cell_1_2_to_slot_0 "$win"
 until_true 10 slot0_filled || fail "no letter came into slot 0"
 sleep 0.2
 import -window root "$shots/e2e-after-drag.png"

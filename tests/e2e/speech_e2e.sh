@@ -173,12 +173,7 @@ echo "a click on the title changes nothing"
 
 slot0_colours() { colours_in $((ox + 374)) $((oy + 73)) 58 58; }
 slot0_filled() { grep -q -v -x -e '#FFFFFF' -e '#000000' <<<"$(slot0_colours)"; }
-xdotool mousemove --window "$win" 417 320 mousedown 1
-for step in 1 2 3 4 5 6 7 8; do
-    xdotool mousemove --window "$win" $((417 + (403 - 417) * step / 8)) $((320 + (102 - 320) * step / 8))
-    sleep 0.05
-done
-xdotool mouseup 1
+drag_cell_1_2_to_slot_0 "$win"
 until_true 10 slot0_filled || fail "no letter came into slot 0"
 import -window root "$shots/e2e-speech-none.png"
 echo "a tile is still dragged into the answer row"

@@ -74,3 +74,14 @@ until_true() {
     done
     return 1
 }
+
+# drag_cell_1_2_to_slot_0 WINDOW: at the laid-out size, presses in the middle of cell (1, 2),
+# drags by steps and lets go over the middle of slot 0 of a four-letter word.
+drag_cell_1_2_to_slot_0() {
+    xdotool mousemove --window "$1" 417 320 mousedown 1
+    for step in 1 2 3 4 5 6 7 8; do
+        xdotool mousemove --window "$1" $((417 + (403 - 417) * step / 8)) $((320 + (102 - 320) * step / 8))
+        sleep 0.05
+    done
+    xdotool mouseup 1
+}
