@@ -8,7 +8,9 @@ TExitQuestion::TExitQuestion(QWidget *parent)
 {
     Yes = addButton(QStringLiteral("&Да"), QMessageBox::YesRole);
     No = addButton(QStringLiteral("&Нет"), QMessageBox::NoRole);
-    setDefaultButton(Yes);
+    // A pupil who plays with Space and Enter, or with a switch that sends them, keeps the game
+    // with the very keys they play with: "Да" needs its click, Alt+Д, or the focus moved to it.
+    setDefaultButton(No);
     // Escape, and the close box, which a message box reports as its escape button.
     setEscapeButton(No);
 }

@@ -70,8 +70,10 @@ void TKeyboardPlay::NewLevel()
 void TKeyboardPlay::Place(TLetterTile *tile)
 {
     const TGame &game = Board->Game();
-    // A tile of a level that is gone, a placed letter, or a letter that the mouse holds.
-    if (!tile || tile->parent() != Board || game.MPressed || game.AnswerHas(tile->Tag))
+    // A tile of a level that is gone, a feedback on screen, a placed letter, or a letter that
+    // the mouse holds.
+    if (!tile || tile->parent() != Board || !Board->ReadyForKeys() || game.MPressed ||
+        game.AnswerHas(tile->Tag))
         return;
     const int slot = game.Answer.indexOf(-1);
     if (slot >= 0)

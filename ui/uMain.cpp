@@ -6,6 +6,7 @@
 #include "boardpainter.h"
 #include "chars.h"
 #include "exitquestion.h"
+#include "feedbackinput.h"
 #include "graphicscolor.h"
 #include "keyboardplay.h"
 #include "lettertile.h"
@@ -19,6 +20,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -58,7 +60,7 @@ TForm1::TForm1(QWidget *parent, std::chrono::milliseconds feedbackDuration)
     // A drag whose release goes elsewhere must still end: every event of the program passes
     // this watch first (a test of one flag while no tile is dragged).
     EventWatch = std::make_unique<TEventWatch>([this](QObject *receiver, QEvent *event) {
-        if (DragReleaseWasLost(receiver, event))
+        if (DragCannotGoOn(receiver, event))
             CancelDrag();
     });
     qApp->installEventFilter(EventWatch.get());
@@ -139,10 +141,17 @@ void TForm1::setupAccessibility()
     // The task heading reads itself aloud, as a tap on it does, while speech is there.
     BoardAccessibility::ExposeAs(
         ui->Label1, QAccessible::Heading, [title = ui->Label1] { return title->text(); },
-        [this] { ReadTaskAloud(); }, [this] { return TitleReader && TitleReader->Available(); });
+        [this] {
+            if (ReadyForKeys())
+                ReadTaskAloud();
+        },
+        [this] { return TitleReader && TitleReader->Available(); });
     BoardAccessibility::ExposeAs(
         ui->Label2, QAccessible::Button, [] { return QStringLiteral("О программе"); },
-        [this] { Label2Click(); });
+        [this] {
+            if (ReadyForKeys())
+                Label2Click();
+        });
     BoardAccessibility::ExposeAs(ui->MessagePanel, QAccessible::Notification,
                                  [memo = QPointer<QPlainTextEdit>(ui->Memo1)] {
                                      return memo ? memo->toPlainText() : QString();
@@ -464,6 +473,15 @@ void TForm1::DropIntoSlot(TLetterTile *tile, int slot)
     GameState.ApplyResult();
 }
 
+bool TForm1::ReadyForKeys()
+{
+    if (FeedbackShown)
+        return false;
+    if (GameState.MPressed && QGuiApplication::mouseButtons() == Qt::NoButton)
+        CancelDrag();
+    return true;
+}
+
 void TForm1::CancelDrag()
 {
     if (TLetterTile *tile = DraggedTile())
@@ -472,11 +490,21 @@ void TForm1::CancelDrag()
     Dragged = nullptr;
 }
 
-bool TForm1::DragReleaseWasLost(const QObject *receiver, const QEvent *event) const
+bool TForm1::DragCannotGoOn(const QObject *receiver, const QEvent *event) const
 {
     const TLetterTile *tile = DraggedTile();
     const QEvent::Type type = event->type();
-    if (!tile || (type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonPress))
+    if (!tile)
+        return false;
+    // The window is no longer on the screen, whatever took it away (another desktop, a window
+    // manager that unmaps it): the pointer cannot reach its letters.
+    if (type == QEvent::Expose && receiver == windowHandle())
+        return !windowHandle()->isExposed();
+    // Keys while no button is down: the release went where the window never saw it.
+    if (type == QEvent::KeyPress || type == QEvent::ShortcutOverride)
+        return (receiver == this || receiver == windowHandle()) &&
+               QGuiApplication::mouseButtons() == Qt::NoButton;
+    if (type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonPress)
         return false;
     const auto *mouse = static_cast<const QMouseEvent *>(event);
     if (type == QEvent::MouseButtonRelease)
@@ -517,10 +545,17 @@ void TForm1::ShowFeedback(const QString &text, TGraphicsColor color, TPictureBox
 void TForm1::WaitForFeedback()
 {
     // The game stands still, but the window goes on painting and answering the desktop, so no
-    // "not responding" dialog comes up. Mouse, keys and close requests stay queued for after.
-    QEventLoop loop;
-    QTimer::singleShot(FeedbackTime, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // "not responding" dialog comes up. Keys are dropped; presses and close requests wait.
+    FeedbackShown = true;
+    {
+        TFeedbackInput input;
+        QEventLoop loop;
+        QTimer::singleShot(FeedbackTime, &loop, &QEventLoop::quit);
+        loop.exec();
+        // Whatever the platform has queued by now came while the feedback was up.
+        QCoreApplication::processEvents();
+    }
+    FeedbackShown = false;
 }
 
 void TForm1::ShowMessage(const QString &text)

@@ -54,6 +54,11 @@ public:
     const TZoom &Zoom() const { return Layout->Zoom(); }
     // The client area in logical pixels, the width that the board's numbers follow.
     QSize LogicalSize() const { return Layout->LogicalSize(); }
+    // Keys and assistive technology act on the board the pupil sees, never on one that a
+    // feedback is about to replace: false while praise or a try-again is up. A drag whose
+    // button is no longer down (its release went where the window never saw it) ends first.
+    bool ReadyForKeys();
+
     // Shows the whole window at the zoom, laid out for the logical size; the window's own size
     // is left to the caller.
     void SetZoom(qreal zoom, QSize logicalSize);
@@ -103,9 +108,9 @@ private:
 
     // Ends a drag whose release can no longer come: the tile goes home, nothing is recorded.
     void CancelDrag();
-    // Whether a pointer event anywhere in the program shows that the drag's release was lost
-    // elsewhere.
-    bool DragReleaseWasLost(const QObject *receiver, const QEvent *event) const;
+    // Whether an event anywhere in the program shows that the drag's release was lost
+    // elsewhere, or can no longer come.
+    bool DragCannotGoOn(const QObject *receiver, const QEvent *event) const;
     // Snaps the tile into a free slot, records it and judges the row: a drop with the mouse, a
     // key or assistive technology all end here.
     void DropIntoSlot(TLetterTile *tile, int slot);
@@ -118,6 +123,7 @@ private:
     TGame GameState;
     TTileFonts TileFonts;
     bool Shown = false;
+    bool FeedbackShown = false;
     // The tile under drag; no other tile may be moved by the drag's events.
     QPointer<TLetterTile> Dragged;
     QDialog *AboutForm = nullptr;

@@ -4,8 +4,9 @@
 # Guards drags cut short on a real desktop (Xvfb with a window manager and the real pointer): a
 # close request while a letter is held, answered with the question's own close box, which keeps
 # the game; minimising while a letter is held; a second button pressed and the first let go
-# outside the window. After each, the held letter is home again and can be dragged into the
-# answer row. Does not look at the feedback (the window tests do).
+# outside the window; another desktop chosen while a letter is held. After each, the held letter
+# is home again and can be put into the answer row, by a drag or by keys. Does not look at the
+# feedback (the window tests do).
 # Usage: interrupted_e2e.sh TIMPARO_BINARY SCREENSHOT_DIR
 set -euo pipefail
 binary=$1
@@ -95,10 +96,30 @@ xdotool mouseup 1
 xdotool mouseup 3
 until_true 10 cell_has_letter 2 2 || fail "the letter let go outside the window did not go home"
 drag_to_slot 2 2 2
-import -window root "$shots/e2e-interrupted.png"
 echo "a second button, the first let go outside: the letter went home and plays on"
+
+# 4. Another desktop chosen while a letter is held: the window manager unmaps the window; the
+# button is let go there, and the pupil comes back.
+press_and_hold 0 1
+wmctrl -s 1
+until_true 10 bash -c "! xdotool search --onlyvisible --name '^Тимпаро\$' >/dev/null" ||
+    fail "the window stayed on the screen on another desktop"
+xdotool mouseup 1
+wmctrl -s 0
+until_true 10 bash -c "xdotool search --onlyvisible --name '^Тимпаро\$' >/dev/null" ||
+    fail "the window did not come back with its desktop"
+until_true 10 cell_has_letter 0 1 || fail "the letter held over a desktop switch did not go home"
+slot_filled 3 && fail "a letter was left over the answer row"
+# Keys play on: the first Space shows the cursor on the top-left letter, the second puts it in.
+xdotool windowactivate --sync "$win"
+xdotool key space
+sleep 0.3
+xdotool key space
+until_true 10 slot_filled 3 || fail "Space placed nothing after the desktop switch"
+import -window root "$shots/e2e-interrupted.png"
+echo "another desktop mid-drag and back: the letter went home and Space plays on"
 
 kill "$APP_PID"
 wait "$APP_PID" 2>/dev/null || true
 APP_PID=
-echo "3 passed, 0 failed"
+echo "4 passed, 0 failed"

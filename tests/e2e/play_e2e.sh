@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Guards the real program on a real X server with the real pointer: the window comes up with
 # its caption, a tile dragged into the answer row snaps into its slot, a close request asks
-# first and "Да" ends the program with status 0. Does not solve a level (the window tests do).
+# first, Enter there keeps the game (the question opens on "Нет"), and "Да", reached with Tab,
+# ends the program with status 0. Does not solve a level (the window tests do).
 # Usage: play_e2e.sh TIMPARO_BINARY SCREENSHOT_DIR
 set -euo pipefail
 binary=$1
@@ -46,7 +47,16 @@ question=$(visible_window "Вопрос") || fail "closing did not ask"
 echo "the question came up"
 import -window root "$shots/e2e-question.png"
 kill -0 "$APP_PID" || fail "the program ended before the answer"
+# Enter, the key a pupil plays with, answers "Нет".
 xdotool windowactivate --sync "$question" key Return
+until_true 10 bash -c "! xdotool search --onlyvisible --name '^Вопрос\$' >/dev/null" ||
+    fail "Enter left the question up"
+sleep 0.3
+kill -0 "$APP_PID" 2>/dev/null || fail "Enter on the question ended the game"
+echo "Enter on the question kept the game"
+wmctrl -i -c "$win"
+question=$(visible_window "Вопрос") || fail "closing again did not ask"
+xdotool windowactivate --sync "$question" key Tab Return
 
 for _ in $(seq 100); do
     kill -0 "$APP_PID" 2>/dev/null || break

@@ -99,7 +99,7 @@ close_game() {
     local question status=0
     wmctrl -i -c "$win"
     question=$(visible_window "Вопрос") || fail "closing did not ask"
-    xdotool windowactivate --sync "$question" key Return
+    xdotool windowactivate --sync "$question" key Tab Return
     SECONDS=0
     until_true 20 eval '! kill -0 "$APP_PID" 2>/dev/null' || fail "the program did not end"
     wait "$APP_PID" || status=$?

@@ -9,15 +9,19 @@
 #include "graphicscolor.h"
 #include "keyboardplay.h"
 #include "programlook.h"
+#include "recordingspeaker.h"
 #include "scriptedlevel.h"
 #include "uabout.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QDialog>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <qpa/qwindowsysteminterface.h>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -87,11 +91,37 @@ QStringList ChildNames(QAccessibleInterface *iface)
     return names;
 }
 
+// What a pupil does to the window while a feedback is on screen.
+using TPupilAction = std::function<void(TForm1 &)>;
+
+// A key as the platform queues it, pressed and let go.
+TPupilAction Keys(QList<Qt::Key> keys)
+{
+    return [keys](TForm1 &form) {
+        for (Qt::Key key : keys)
+            for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                    form.windowHandle(), type, key, Qt::NoModifier);
+    };
+}
+
+// A press from assistive technology on the named control, or on the tile of a cell.
+TPupilAction AssistivePress(const char *control, int cell = -1)
+{
+    return [control, cell](TForm1 &form) {
+        QObject *target = cell >= 0 ? static_cast<QObject *>(TileAt(form, cell))
+                                    : form.findChild<QWidget *>(control);
+        Press(Iface(target));
+    };
+}
+
 QString Title(int level)
 {
     return QString::number(level) + QStringLiteral(". Собери слово из букв синего цвета");
 }
 } // namespace
+
+Q_DECLARE_METATYPE(TPupilAction)
 
 class AccessibilityTest : public QObject
 {
@@ -112,6 +142,8 @@ private slots:
     void eachFeedbackAndEachNewTaskIsAnnounced();
     void theKeyboardCursorCarriesTheFocus();
     void questionMarkIsAButtonThatOpensTheAboutWindow();
+    void keysAndPressesDuringAFeedbackAreDropped_data();
+    void keysAndPressesDuringAFeedbackAreDropped();
     void listeningChangesNoPixel();
 
 private:
@@ -422,6 +454,80 @@ void AccessibilityTest::questionMarkIsAButtonThatOpensTheAboutWindow()
     QAccessibleInterface *panel = Iface(Form->findChild<QWidget *>("MessagePanel"));
     QCOMPARE(panel->role(), QAccessible::Notification);
     QVERIFY(panel->state().invisible);
+}
+
+void AccessibilityTest::keysAndPressesDuringAFeedbackAreDropped_data()
+{
+    QTest::addColumn<TPupilAction>("during");
+    QTest::newRow("Right, then Space") << Keys({Qt::Key_Right, Qt::Key_Space});
+    QTest::newRow("Down") << Keys({Qt::Key_Down});
+    QTest::newRow("Tab") << Keys({Qt::Key_Tab});
+    QTest::newRow("Enter") << Keys({Qt::Key_Return});
+    QTest::newRow("F1") << Keys({Qt::Key_F1});
+    QTest::newRow("assistive press on a letter") << AssistivePress(nullptr, 1);
+    QTest::newRow("assistive press on О программе") << AssistivePress("Label2");
+    QTest::newRow("assistive press on the task") << AssistivePress("Label1");
+}
+
+void AccessibilityTest::keysAndPressesDuringAFeedbackAreDropped()
+{
+    QFETCH(TPupilAction, during);
+    TRecordingSpeaker speaker;
+    Form->SetSpeaker(&speaker);
+    QDialog about(Form.get());
+    Form->SetAboutForm(&about);
+    int aboutOpened = 0;
+    QTimer aboutWatch;
+    connect(&aboutWatch, &QTimer::timeout, &about, [&] {
+        if (about.isVisible()) {
+            ++aboutOpened;
+            about.reject();
+        }
+    });
+    aboutWatch.start(5);
+    auto *keys = Form->findChild<TKeyboardPlay *>();
+    auto *panel = Form->findChild<QWidget *>("MessagePanel");
+
+    // The cursor shows, then the word goes in by presses; the last one brings the praise.
+    QTest::keyClick(Form->windowHandle(), Qt::Key_Right);
+    QVERIFY(keys->Shown());
+    for (int i = 0; i + 1 < ScriptedWordCells.size(); ++i)
+        Press(Iface(TileAt(*Form, ScriptedWordCells[i])));
+    bool acted = false, changedMeanwhile = false;
+    int cellBefore = -1;
+    QTimer feedbackWatch;
+    connect(&feedbackWatch, &QTimer::timeout, this, [&] {
+        if (!panel->isVisible())
+            return;
+        if (!acted) {
+            acted = true;
+            cellBefore = keys->Cell();
+            during(*Form);
+            return;
+        }
+        changedMeanwhile |= keys->Cell() != cellBefore ||
+                            Form->Game().Answer != ScriptedWordCells || aboutOpened > 0 ||
+                            !speaker.Said.isEmpty();
+    });
+    feedbackWatch.start(5);
+    Press(Iface(TileAt(*Form, ScriptedWordCells.last())));
+    QTRY_COMPARE(Form->Game().LevelNum, 2);
+    QVERIFY(acted);
+    QVERIFY(!changedMeanwhile);
+
+    // The next level starts untouched, its task the last thing to take the focus.
+    QTRY_COMPARE(NamesOf(QAccessible::Focus, QAccessible::Heading).size(), 1);
+    QTest::qWait(50);
+    QCOMPARE(Form->Game().Answer.count(-1), Form->Game().Answer.size());
+    QCOMPARE(keys->Cell(), 0);
+    QCOMPARE(aboutOpened, 0);
+    QCOMPARE(speaker.Said, QStringList());
+    qsizetype taskFocused = -1;
+    for (qsizetype i = 0; i < Seen.size(); ++i)
+        if (Seen[i].Type == QAccessible::Focus && Seen[i].Role == QAccessible::Heading)
+            taskFocused = i;
+    for (qsizetype i = taskFocused + 1; i < Seen.size(); ++i)
+        QVERIFY2(Seen[i].Type != QAccessible::Focus, qPrintable(Seen[i].Name));
 }
 
 void AccessibilityTest::listeningChangesNoPixel()

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Guards playing with the keyboard alone: the cursor over the grid and its edges, Space and
-// Enter dropping a letter into the answer row with the drop's own feedback and next level, keys
-// held back during a feedback, F1, and a board that a pointer alone leaves exactly as it looked
-// before the keyboard could play. Does not look at what assistive technology is told.
+// Enter dropping a letter into the answer row with the drop's own feedback and next level, F1,
+// and a board that a pointer alone leaves exactly as it looked before the keyboard could play.
+// Does not look at what assistive technology is told; keys during a feedback are dropped, which
+// the accessibility test checks together with assistive presses.
 #include "keyboardplay.h"
 #include "programlook.h"
 #include "scriptedlevel.h"
@@ -85,7 +86,6 @@ private slots:
     void spaceOnAPlacedLetterDoesNothing();
     void spaceWithNoFreeSlotDoesNothing();
     void spaceWhileTheMouseDragsDoesNothing();
-    void keysDuringAFeedbackWaitForItsEnd();
     void aPressOrATouchHidesTheCursor_data();
     void aPressOrATouchHidesTheCursor();
     void f1OpensTheAboutWindowAsTheQuestionMarkDoes();
@@ -326,41 +326,6 @@ void KeyboardTest::spaceWhileTheMouseDragsDoesNothing()
     // Once the letter is let go, Space works again.
     Key(Qt::Key_Space);
     QCOMPARE(Form->Game().Answer, (QVector<int>{7, -1, -1, -1, -1}));
-}
-
-void KeyboardTest::keysDuringAFeedbackWaitForItsEnd()
-{
-    for (int i = 0; i + 1 < ScriptedWordCells.size(); ++i) {
-        WalkTo(ScriptedWordCells[i]);
-        Key(Qt::Key_Space);
-    }
-    WalkTo(ScriptedWordCells.last());
-    QWindow *window = Form->windowHandle();
-    int cellMeanwhile = -1;
-    QVector<int> answerMeanwhile;
-    TFeedbackWatcher watcher(*Form);
-    watcher.OnFirstSight = [&] {
-        // Typed while the praise is on screen: Right, then Space.
-        for (Qt::Key key : {Qt::Key_Right, Qt::Key_Space}) {
-            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-                window, QEvent::KeyPress, key, Qt::NoModifier);
-            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-                window, QEvent::KeyRelease, key, Qt::NoModifier);
-        }
-        QTimer::singleShot(ShortFeedback / 2, Form.get(), [&] {
-            cellMeanwhile = Keys()->Cell();
-            answerMeanwhile = Form->Game().Answer;
-        });
-    };
-    Key(Qt::Key_Space);
-    QCOMPARE(watcher.Texts.size(), 1);
-    QCOMPARE(cellMeanwhile, ScriptedWordCells.last());
-    QCOMPARE(answerMeanwhile, ScriptedWordCells);
-    // Afterwards they act on the new level: from its top-left cell one to the right, and that
-    // cell's letter into the first slot.
-    QTRY_COMPARE(Form->Game().Answer.value(0), 1);
-    QCOMPARE(Form->Game().LevelNum, 2);
-    QCOMPARE(Keys()->Cell(), 1);
 }
 
 void KeyboardTest::aPressOrATouchHidesTheCursor_data()

@@ -8,10 +8,12 @@
 #include "graphicscolor.h"
 #include "programlook.h"
 #include "windowfixture.h"
+#include "windowmanager.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QAccessible>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -330,6 +332,9 @@ void PlayTest::anInterruptedDragLeavesABoardThatPlaysOn_data()
     QTest::newRow("second button, first let go outside the window") << "second button";
     QTest::newRow("pointer taken by another window") << "grab";
     QTest::newRow("release never sent, a press elsewhere") << "lost release";
+    QTest::newRow("another desktop chosen and back") << "unmapped";
+    QTest::newRow("release never seen, then a key") << "key after lost release";
+    QTest::newRow("release never seen, then an assistive press") << "assistive after lost release";
 }
 
 void PlayTest::anInterruptedDragLeavesABoardThatPlaysOn()
@@ -407,6 +412,36 @@ void PlayTest::anInterruptedDragLeavesABoardThatPlaysOn()
         pressAndLift();
         QTest::mousePress(Window(*Form), Qt::LeftButton, {}, QPoint(500, 600));
         QTest::mouseRelease(Window(*Form), Qt::LeftButton, {}, QPoint(500, 600));
+    } else if (how == "unmapped") {
+        pressAndLift();
+        MapByWindowManager(Window(*Form), false);
+        QVERIFY(!Window(*Form)->isExposed());
+        QVERIFY(!Form->DraggedTile());
+        MapByWindowManager(Window(*Form), true);
+        // The button comes up where the window was not.
+        QTest::mouseRelease(Window(*Form), Qt::LeftButton, {}, overRow);
+    } else if (how == "key after lost release" || how == "assistive after lost release") {
+        // The release went to a window of another program: a drag is recorded, no button is
+        // down.
+        pressAndLift();
+        QWindow foreign;
+        foreign.setGeometry(1100, 0, 50, 50);
+        foreign.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&foreign));
+        QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+            &foreign, QPoint(5, 5), foreign.mapToGlobal(QPoint(5, 5)), Qt::NoButton,
+            Qt::LeftButton, QEvent::MouseButtonRelease);
+        QVERIFY(Form->DraggedTile() == held);
+        QCOMPARE(QGuiApplication::mouseButtons(), Qt::NoButton);
+        if (how == "key after lost release") {
+            QTest::keyClick(Window(*Form), Qt::Key_Right);
+        } else {
+            // The letter pressed by assistive technology goes into the first free slot.
+            QAccessible::queryAccessibleInterface(TileAt(*Form, 4))
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::pressAction());
+            QTRY_COMPARE(Form->Game().Answer.indexOf(4), 0);
+        }
     }
     FlushDeletes();
 
@@ -564,10 +599,16 @@ void PlayTest::theExitQuestionDecides_data()
     QTest::addColumn<bool>("closes");
     QTest::newRow("Да clicked") << "yes" << true;
     QTest::newRow("Нет clicked") << "no" << false;
-    QTest::newRow("Enter") << "enter" << true;
+    // A pupil who plays with Space and Enter keeps the game with them.
+    QTest::newRow("Enter") << "enter" << false;
+    QTest::newRow("Space") << "space" << false;
     QTest::newRow("Alt+Д") << "alt+д" << true;
     QTest::newRow("Escape") << "escape" << false;
     QTest::newRow("Alt+Н") << "alt+н" << false;
+    // "Да" chosen on purpose: the focus moved onto it first.
+    QTest::newRow("Tab, then Enter") << "tab enter" << true;
+    QTest::newRow("Tab, then Space") << "tab space" << true;
+    QTest::newRow("Left, then Enter") << "left enter" << true;
     // A child who waves the question away keeps the game.
     QTest::newRow("the question's own close box") << "closebox" << false;
 }
@@ -580,22 +621,31 @@ void PlayTest::theExitQuestionDecides()
     TLetterTile *tile = TileAt(*Form, 1);
     DragCentreTo(*Form, tile, SlotCentre(*Form, 0));
     QString yesText, noText;
-    bool yesIsDefault = false, questionIcon = false;
+    bool noIsDefault = false, noHasFocus = false, questionIcon = false;
     TQuestionAnswerer answerer([&](TExitQuestion *question) {
         yesText = question->YesButton()->text();
         noText = question->NoButton()->text();
-        yesIsDefault = question->defaultButton() == question->YesButton();
+        noIsDefault = question->defaultButton() == question->NoButton();
         questionIcon = question->icon() == QMessageBox::Question;
         // Keys, mnemonics above all, reach only the active window; the offscreen platform may
         // hand activation back to the main window late, as no desktop would.
         if (how != "yes" && how != "no")
             QApplication::setActiveWindow(question);
+        noHasFocus = question->focusWidget() == question->NoButton();
         if (how == "yes")
             question->YesButton()->click();
         else if (how == "no")
             question->NoButton()->click();
         else if (how == "enter")
             QTest::keyClick(question, Qt::Key_Return);
+        else if (how == "space")
+            QTest::keyClick(question->focusWidget(), Qt::Key_Space);
+        else if (how.endsWith("enter") || how.endsWith("space")) {
+            QTest::keyClick(question->focusWidget(),
+                            how.startsWith("tab") ? Qt::Key_Tab : Qt::Key_Left);
+            QTest::keyClick(question->focusWidget(),
+                            how.endsWith("enter") ? Qt::Key_Return : Qt::Key_Space);
+        }
         else if (how == "escape")
             QTest::keyClick(question, Qt::Key_Escape);
         else if (how.startsWith("alt+"))
@@ -610,7 +660,8 @@ void PlayTest::theExitQuestionDecides()
     QCOMPARE(answerer.LastText, QStringLiteral("Выйти из игры?"));
     QCOMPARE(yesText, QStringLiteral("&Да"));
     QCOMPARE(noText, QStringLiteral("&Нет"));
-    QVERIFY(yesIsDefault);
+    QVERIFY(noIsDefault);
+    QVERIFY(noHasFocus);
     QVERIFY(questionIcon);
     QCOMPARE(Form->isVisible(), !closes);
     if (!closes) {

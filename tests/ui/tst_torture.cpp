@@ -4,8 +4,9 @@
 // releases with all three buttons, drags out of the window and back, drops on every part of the
 // answer row, keys (arrows, Tab, Space, Enter, F1) and presses from assistive technology among
 // them, resizes, zoom changes (maximised, full screen, F11, back to normal, screens of
-// other sizes), openings of the about window, and drags cut short by a close request answered
-// "Нет", minimising, a modal window or another window taking the pointer, with the board's
+// other sizes), openings of the about window, keys pressed while a feedback is up, and drags cut
+// short by a close request answered "Нет", minimising, another desktop chosen, a modal window or
+// another window taking the pointer, with the board's
 // invariants checked after every event and the next press tried now and then. The seed is
 // printed so a failure replays:
 //   TIMPARO_TORTURE_SEED=<seed> TIMPARO_TORTURE_EVENTS=<count> tst_torture
@@ -17,10 +18,12 @@
 #include "scriptedrandom.h"
 #include "uabout.h"
 #include "windowfixture.h"
+#include "windowmanager.h"
 #include "windowzoom.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QThread>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <qpa/qwindowsysteminterface.h>
@@ -102,7 +105,7 @@ private:
     std::mt19937 Pupil;
     Qt::MouseButtons Held;
     bool Pressed = false; // the last event pressed a button or touched
-    int Solved = 0, Wrong = 0, Levels = 0, KeyEvents = 0;
+    int Solved = 0, Wrong = 0, Levels = 0, KeyEvents = 0, KeysDuringFeedback = 0;
 };
 
 void TortureTest::Mouse(QEvent::Type type, Qt::MouseButton button, QPoint pos)
@@ -180,6 +183,11 @@ void TortureTest::Interrupt(int how)
         break;
     case 2:
         Form->findChild<TAboutForm *>()->exec();
+        break;
+    case 3:
+        // Another desktop chosen, and back.
+        MapByWindowManager(Form->windowHandle(), false);
+        MapByWindowManager(Form->windowHandle(), true);
         break;
     default: {
         QWidget other;
@@ -273,7 +281,11 @@ void TortureTest::GuidedDrop()
 {
     // Puts the next right letter, now and then a wrong one, into the first empty slot, so that
     // levels are solved and tried again and games move on through level 9.
+    const QPointer<TLetterTile> firstTile = TileAt(*Form, 0);
     ReleaseAll();
+    // A letter let go there may have completed the row: the board is new, and this turn over.
+    if (!firstTile || firstTile->parent() != Form.get())
+        return;
     // The letters and the row must be within reach, as for a pupil who enlarges the window.
     const QSize logical = Form->LogicalSize();
     if (logical.width() < 999 || logical.height() < 742)
@@ -389,6 +401,27 @@ void TortureTest::randomInputBreaksNothing()
     auto in = [this](int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(Pupil);
     };
+    // A few keys queued as the platform queues them, as soon as a feedback is up: from inside
+    // its wait, which is the one event loop this test runs.
+    QTimer feedbackKeys;
+    auto *panel = Form->findChild<QWidget *>("MessagePanel");
+    bool seenThisFeedback = false;
+    connect(&feedbackKeys, &QTimer::timeout, this, [&] {
+        const bool waiting = panel->isVisible() && QThread::currentThread()->loopLevel() > 0;
+        if (!waiting || std::exchange(seenThisFeedback, true)) {
+            seenThisFeedback &= panel->isVisible();
+            return;
+        }
+        for (int k = in(1, 4); k > 0; --k) {
+            ++KeysDuringFeedback;
+            const auto &[key, modifiers] = keys[in(0, int(std::size(keys)) - 1)];
+            for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                QWindowSystemInterface::handleKeyEvent<
+                    QWindowSystemInterface::AsynchronousDelivery>(Form->windowHandle(), type, key,
+                                                                  modifiers);
+        }
+    });
+    feedbackKeys.start(0);
     for (int n = 0; n < events; ++n) {
         const int before = Form->Game().LevelNum;
         const QPointer<TLetterTile> firstTile = TileAt(*Form, 0);
@@ -437,7 +470,7 @@ void TortureTest::randomInputBreaksNothing()
             what = QStringLiteral("zoom change %1").arg(how);
             ChangeZoom(how);
         } else if (kind < 99) {
-            const int how = in(0, 3);
+            const int how = in(0, 4);
             what = QStringLiteral("interruption %1").arg(how);
             Interrupt(how);
         } else {
@@ -453,8 +486,17 @@ void TortureTest::randomInputBreaksNothing()
         if (!firstTile || firstTile->parent() != Form.get()) {
             ++Levels;
             Form->Game().LevelNum == before ? ++Wrong : ++Solved;
-            // Every level starts with the keyboard's cursor on its top-left cell.
-            QCOMPARE(Keys()->Cell(), 0);
+            // Every level starts with the keyboard's cursor on its top-left cell and an empty
+            // row, whatever keys came during the feedback.
+            if (Keys()->Cell() != 0 || Form->Game().Answer.count(-1) != Form->Game().Answer.size())
+                QFAIL(qPrintable(QStringLiteral("level %1 started with the cursor on %2 and the row "
+                                                "%3, after event %4 (%5), seed %6")
+                                     .arg(Form->Game().LevelNum)
+                                     .arg(Keys()->Cell())
+                                     .arg(Form->Game().Answer.count(-1))
+                                     .arg(n)
+                                     .arg(what)
+                                     .arg(seed)));
         }
         CheckInvariants();
         if (n % 10 == 0 && !QTest::currentTestFailed())
@@ -466,9 +508,10 @@ void TortureTest::randomInputBreaksNothing()
     for (Qt::MouseButton button : buttons)
         if (Held & button)
             Mouse(QEvent::MouseButtonRelease, button, QPoint(5, 5));
-    qInfo("%d levels built: %d solved, %d tried again; %d keys, %d close requests, %d about "
-          "openings",
-          Levels, Solved, Wrong, KeyEvents, closer.Questions, closer.AboutOpenings);
+    qInfo("%d levels built: %d solved, %d tried again; %d keys, and %d more during a feedback, "
+          "%d close requests, %d about openings",
+          Levels, Solved, Wrong, KeyEvents, KeysDuringFeedback, closer.Questions,
+          closer.AboutOpenings);
     QVERIFY(Solved > 0 && Wrong > 0);
     Form.reset();
     FlushDeletes();

@@ -79,7 +79,7 @@ private slots:
     void onTheSmallScreenTheRuleIsAppliedAgain();
     void f11DuringADragLandsTheTileWhereItWasLetGo_data();
     void f11DuringADragLandsTheTileWhereItWasLetGo();
-    void f11DuringAFeedbackWaitsForItsEnd();
+    void f11DuringAFeedbackIsDropped();
     void maximisingDuringAFeedbackZoomsThePanelAndPicture();
     void aDialogOpensWholeOnItsScreen_data();
     void aDialogOpensWholeOnItsScreen();
@@ -288,7 +288,7 @@ void WindowZoomTest::f11DuringADragLandsTheTileWhereItWasLetGo()
     CheckLaidOut();
 }
 
-void WindowZoomTest::f11DuringAFeedbackWaitsForItsEnd()
+void WindowZoomTest::f11DuringAFeedbackIsDropped()
 {
     const QVector<int> right = RightTiles(*Form);
     QWindow *window = Form->windowHandle();
@@ -323,9 +323,9 @@ void WindowZoomTest::f11DuringAFeedbackWaitsForItsEnd()
              qPrintable(QString::number(took)));
     QVERIFY(!fullScreenDuringFeedback);
     QCOMPARE(Form->Game().LevelNum, 2);
-    // Afterwards the three presses are seen: full screen, and not, and full screen again.
-    QTRY_VERIFY(Form->windowState() & Qt::WindowFullScreen);
-    QTRY_COMPARE(Form->size(), MainScreen.size());
+    // They were meant for the board that went away: the next level comes as the window was.
+    QTest::qWait(100);
+    QVERIFY(!(Form->windowState() & Qt::WindowFullScreen));
     FlushDeletes();
     QCOMPARE(BoardTiles(*Form).size(), 18);
     QCOMPARE(Form->Game().Answer, QVector<int>(CharCount(Form->Game().CurrentWord()), -1));

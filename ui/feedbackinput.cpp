@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 Timparo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "feedbackinput.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+TFeedbackInput::TFeedbackInput()
+{
+    qApp->installEventFilter(this);
+}
+
+TFeedbackInput::~TFeedbackInput()
+{
+    qApp->removeEventFilter(this);
+    // A feedback that follows at once (the second praise at the end of a game) holds them
+    // again, since posted events reach its filter before any window.
+    for (THeld &held : Held)
+        if (held.Receiver)
+            QCoreApplication::postEvent(held.Receiver, held.Event.release());
+}
+
+bool TFeedbackInput::eventFilter(QObject *receiver, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+        return true;
+    // A touch the board does not take comes back from the platform as these mouse events, which
+    // wait; the touch itself passes.
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::Close:
+        Held.push_back({receiver, std::unique_ptr<QEvent>(event->clone())});
+        // Taken, so that the platform makes no mouse events of a touch and closes nothing yet.
+        event->setAccepted(event->type() != QEvent::Close);
+        return true;
+    default:
+        return false;
+    }
+}
