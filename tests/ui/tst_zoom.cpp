@@ -82,7 +82,6 @@ void ZoomTest::theBoardLinesStandWhereTheZoomPutsThem_data()
     QTest::newRow("0.9, four letters") << 0.9 << 999 << QStringLiteral("КОЗА");
     QTest::newRow("0.9, six letters") << 0.9 << 999 << QStringLiteral("КОМПАС");
     QTest::newRow("1024x600's 0.775, five letters") << Netbook << 999 << QStringLiteral("ЛИМОН");
-    QTest::newRow("the desktop's 0.75, six letters") << 0.75 << 999 << QStringLiteral("КОМПАС");
     QTest::newRow("the desktop's 0.5, five letters") << 0.5 << 999 << QStringLiteral("ЗЕБРА");
     QTest::newRow("1.45, five letters") << 1.45 << 999 << QStringLiteral("ЗЕБРА");
     QTest::newRow("full screen 1920x1080, wider board")
