@@ -7,6 +7,7 @@
 #include "ui_uabout.h"
 
 #include <QDesktopServices>
+#include <QFontInfo>
 #include <QShowEvent>
 #include <QStyle>
 #include <QUrl>
@@ -98,6 +99,37 @@ void TAboutForm::setupAnchors()
     };
     for (const auto &[control, edges] : anchors)
         AnchoredControls.push_back({control, edges, control->geometry()});
+    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        DesignedPlaces.emplace_back(control, control->geometry());
+    DesignedIconSize = ui->BitBtn1->iconSize();
+    DesignedFontPixels.emplace_back(this, QFontInfo(font()).pixelSize());
+    for (QWidget *control : findChildren<QWidget *>())
+        DesignedFontPixels.emplace_back(control, QFontInfo(control->font()).pixelSize());
+}
+
+QRect TAboutForm::Zoomed(const QRect &designed) const
+{
+    // By its edges, so that controls that touch still touch.
+    const int left = Zoomed(designed.left()), top = Zoomed(designed.top());
+    return {left, top, Zoomed(designed.left() + designed.width()) - left,
+            Zoomed(designed.top() + designed.height()) - top};
+}
+
+void TAboutForm::SetZoom(qreal zoom)
+{
+    if (zoom == ZoomFactor)
+        return;
+    ZoomFactor = zoom;
+    for (const auto &[control, pixels] : DesignedFontPixels) {
+        QFont font = control->font();
+        font.setPixelSize(std::max(1, Zoomed(pixels)));
+        control->setFont(font);
+    }
+    for (const auto &[control, designed] : DesignedPlaces)
+        control->setGeometry(Zoomed(designed));
+    ui->BitBtn1->setIconSize(
+        QSize(Zoomed(DesignedIconSize.width()), Zoomed(DesignedIconSize.height())));
+    resize(Zoomed(DesignedSize.width()), Zoomed(DesignedSize.height()));
 }
 
 void TAboutForm::setupConnections()
@@ -127,10 +159,12 @@ void TAboutForm::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
     // Always from the designed places, so that resizing back and forth never drifts.
-    const QSize growth = size() - DesignedSize;
+    const QSize growth =
+        size() - QSize(Zoomed(DesignedSize.width()), Zoomed(DesignedSize.height()));
     for (const TAnchoredControl &a : AnchoredControls) {
-        int x = a.Designed.x(), y = a.Designed.y();
-        int w = a.Designed.width(), h = a.Designed.height();
+        const QRect designed = Zoomed(a.Designed);
+        int x = designed.x(), y = designed.y();
+        int w = designed.width(), h = designed.height();
         Follow(x, w, growth.width(), a.Anchors & Qt::LeftEdge, a.Anchors & Qt::RightEdge);
         Follow(y, h, growth.height(), a.Anchors & Qt::TopEdge, a.Anchors & Qt::BottomEdge);
         a.Control->setGeometry(x, y, w, h);

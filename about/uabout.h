@@ -21,6 +21,10 @@ class QLabel;
 class TAboutForm : public QDialog
 {
     Q_OBJECT
+    // The window places its controls itself: zoomed, it places them at their zoomed designed
+    // places and sets their texts at the zoomed heights. Set where the window would not fit its
+    // screen (TWholeDialogs).
+    Q_PROPERTY(qreal zoom READ Zoom WRITE SetZoom)
 
 public:
     explicit TAboutForm(QWidget *parent = nullptr, const TCredits &credits = BuildCredits());
@@ -31,6 +35,9 @@ public:
     // The sayings drawn during this opening, in order, and the place of the one on display.
     const QVector<int> &history() const { return History; }
     int historyPointer() const { return HistoryPointer; }
+
+    qreal Zoom() const { return ZoomFactor; }
+    void SetZoom(qreal zoom);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -59,9 +66,18 @@ private:
     void Label6Click();
     void OpenAddressOf(const QLabel *label);
 
+    // A designed length at the zoom.
+    int Zoomed(int designed) const { return qRound(designed * ZoomFactor); }
+    QRect Zoomed(const QRect &designed) const;
+
     std::unique_ptr<Ui::TAboutForm> ui;
     QSize DesignedSize;
     std::vector<TAnchoredControl> AnchoredControls;
+    qreal ZoomFactor = 1;
+    QSize DesignedIconSize;
+    // Every control's designed place and every text's designed pixel height, for the zoom.
+    std::vector<std::pair<QWidget *, QRect>> DesignedPlaces;
+    std::vector<std::pair<QWidget *, int>> DesignedFontPixels;
 
     QVector<int> ShowCounters;
     QVector<int> History;

@@ -36,6 +36,7 @@ void ExplainMissingDisplay(QtMsgType type, const QMessageLogContext &context, co
 
 int main(int argc, char *argv[])
 {
+    TWindowZoom::TakeDesktopScaleBelowOne();
     qInstallMessageHandler(ExplainMissingDisplay);
     QApplication app(argc, argv);
     qInstallMessageHandler(nullptr);

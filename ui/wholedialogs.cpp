@@ -3,19 +3,63 @@
 
 #include "wholedialogs.h"
 
+#include "zoom.h"
 #include "zoomrules.h"
 
 #include <QDialog>
 #include <QEvent>
+#include <QFontInfo>
+#include <QLayout>
 #include <QScreen>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 QMargins FrameOf(const QWidget *window)
 {
     return window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
 }
+
+bool PlacesItsOwnControls(const QDialog *dialog)
+{
+    return dialog->metaObject()->indexOfProperty("zoom") >= 0;
+}
 } // namespace
+
+void TWholeDialogs::Zoom(QDialog *dialog, qreal zoom)
+{
+    if (PlacesItsOwnControls(dialog)) {
+        dialog->setProperty("zoom", zoom);
+        return;
+    }
+    const TZoom z(zoom);
+    QList<QWidget *> widgets = dialog->findChildren<QWidget *>();
+    widgets.prepend(dialog);
+    // Read before any is set: a control takes on its parent's new font.
+    QList<int> pixels;
+    for (QWidget *widget : widgets)
+        pixels << QFontInfo(widget->font()).pixelSize();
+    for (int i = 0; i < widgets.size(); ++i) {
+        QWidget *widget = widgets[i];
+        QFont font = widget->font();
+        font.setPixelSize(z.FontPixels(pixels[i]));
+        widget->setFont(font);
+        if (QLayout *layout = widget->layout()) {
+            const QMargins m = layout->contentsMargins();
+            layout->setContentsMargins(z.ToWindow(m.left()), z.ToWindow(m.top()),
+                                       z.ToWindow(m.right()), z.ToWindow(m.bottom()));
+            if (layout->spacing() > 0)
+                layout->setSpacing(z.ToWindow(layout->spacing()));
+        }
+    }
+    if (dialog->layout()) {
+        dialog->layout()->activate();
+        dialog->adjustSize();
+    } else {
+        dialog->resize(z.ToWindow(dialog->size()));
+    }
+}
 
 bool TWholeDialogs::eventFilter(QObject *watched, QEvent *event)
 {
@@ -29,8 +73,21 @@ bool TWholeDialogs::eventFilter(QObject *watched, QEvent *event)
     QMargins frame = FrameOf(dialog);
     if (frame.isNull() && dialog->parentWidget())
         frame = FrameOf(dialog->parentWidget()->window());
+    const QRect available = dialog->screen()->availableGeometry();
+
+    // Measured as made: one zoomed for a smaller screen before is first given its own size back.
+    if (PlacesItsOwnControls(dialog))
+        dialog->setProperty("zoom", 1.0);
+    const QSize room = available.size().shrunkBy(frame);
+    // One with a layout takes the size the layout asks for as it opens.
+    const QSize size = dialog->layout() ? dialog->sizeHint() : dialog->size();
+    const qreal zoom = std::min(
+        {qreal(1), qreal(room.width()) / size.width(), qreal(room.height()) / size.height()});
+    if (zoom < 1)
+        Zoom(dialog, std::max(TZoomRules::SmallestZoom, zoom));
+
     const QRect whole(dialog->pos(), dialog->size().grownBy(frame));
-    const QPoint pos = TZoomRules::MovedWhole(whole, dialog->screen()->availableGeometry());
+    const QPoint pos = TZoomRules::MovedWhole(whole, available);
     if (pos != whole.topLeft())
         dialog->move(pos);
     return false;

@@ -11,6 +11,27 @@
 #include <QShortcut>
 #include <QWindow>
 
+#include <algorithm>
+
+namespace {
+qreal TakenScale = 1;
+} // namespace
+
+void TWindowZoom::TakeDesktopScaleBelowOne()
+{
+    bool ok = false;
+    const qreal scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    if (!ok || scale <= 0 || scale >= 1)
+        return;
+    TakenScale = std::max(TZoomRules::SmallestZoom, scale);
+    qputenv("QT_SCALE_FACTOR", "1");
+}
+
+qreal TWindowZoom::DesktopScale()
+{
+    return TakenScale;
+}
+
 TWindowZoom::TWindowZoom(TForm1 *form) : QObject(form), Form(form)
 {
     form->installEventFilter(this);
@@ -81,7 +102,8 @@ void TWindowZoom::FrameMayBeKnown()
 void TWindowZoom::Fit(const QRect &available, QPoint framePos)
 {
     FrameFitted = Frame();
-    const TZoomRules::TPlacement placement = TZoomRules::Fit(available, FrameFitted, framePos);
+    const TZoomRules::TPlacement placement =
+        TZoomRules::Fit(available, FrameFitted, framePos, DesktopScale());
     Start = placement.Zoom;
     FramePlaced = placement.FramePos;
     Place(placement.Client);
@@ -91,7 +113,8 @@ void TWindowZoom::FitToScreen(const QRect &available)
 {
     FrameFitted = Frame();
     const QPoint here = Form->frameGeometry().topLeft();
-    const TZoomRules::TPlacement placement = TZoomRules::Fit(available, FrameFitted, here);
+    const TZoomRules::TPlacement placement =
+        TZoomRules::Fit(available, FrameFitted, here, DesktopScale());
     Start = placement.Zoom;
     FramePlaced =
         TZoomRules::MovedWhole(QRect(here, placement.Client.grownBy(FrameFitted)), available);

@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Chooses the main window's zoom as its screen and its state change: at start-up the largest
-// zoom up to 1 at which the whole window fits the screen; maximised or full screen the zoom at
-// which the board fills the height; back to normal the start-up zoom again; a resize by the
-// window's edge keeps the zoom; on another screen the start-up rule for that screen. F11
-// switches full screen on and off. Made once, before the window is first shown.
+// zoom up to 1 (or up to the desktop's own scale below 1) at which the whole window fits the
+// screen; maximised or full screen the largest zoom at which the laid-out size fits; back to normal
+// the start-up zoom again; a resize by the window's edge keeps the zoom; on another screen the
+// start-up rule for that screen. F11 switches full screen on and off. Made once, before the window
+// is first shown.
 #pragma once
 
 #include <QMargins>
@@ -22,6 +23,15 @@ class TWindowZoom : public QObject
 
 public:
     explicit TWindowZoom(TForm1 *form);
+
+    // Called before the application is made. Qt's painter never draws fewer than one device
+    // pixel per logical pixel, while Qt places windows and controls at the desktop's scale even
+    // below 1 (QT_SCALE_FACTOR=0.75): every picture would then be drawn too large and cut off at
+    // the edge of its window. A scale below 1 is therefore taken from Qt and made by the zoom,
+    // as the largest zoom of the normal window; the dialogs keep Qt's scale of 1.
+    static void TakeDesktopScaleBelowOne();
+    // The desktop's scale taken over, 1 where there was none below 1.
+    static qreal DesktopScale();
 
     // The zoom of the normal window: the start-up rule's for the window's screen.
     qreal StartZoom() const { return Start; }

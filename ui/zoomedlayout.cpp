@@ -5,6 +5,7 @@
 
 #include "lettertile.h"
 #include "picturebox.h"
+#include "zoomrules.h"
 
 #include <QLayout>
 #include <QWidget>
@@ -49,7 +50,7 @@ void TZoomedLayout::SetZoom(const TZoom &zoom, QSize logicalSize)
 void TZoomedLayout::Resized(QSize window)
 {
     if (Factor.ToWindow(Logical) != window)
-        Logical = Factor.ToLogical(window);
+        Logical = TZoomRules::LogicalSize(window, Factor.Value());
 }
 
 void TZoomedLayout::Place(QWidget *control, const QRect &logical) const

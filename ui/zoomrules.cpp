@@ -8,13 +8,14 @@
 #include <algorithm>
 
 TZoomRules::TPlacement TZoomRules::Fit(const QRect &available, const QMargins &frame,
-                                       QPoint framePos)
+                                       QPoint framePos, qreal largest)
 {
     const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
     const QSize room = available.size() - frameSize;
-    if (LaidOutSize.width() <= room.width() && LaidOutSize.height() <= room.height()) {
-        const QRect whole(framePos, LaidOutSize + frameSize);
-        return {1, LaidOutSize, MovedWhole(whole, available)};
+    const QSize atLargest = TZoom(largest).ToWindow(LaidOutSize);
+    if (atLargest.width() <= room.width() && atLargest.height() <= room.height()) {
+        const QRect whole(framePos, atLargest + frameSize);
+        return {largest, atLargest, MovedWhole(whole, available)};
     }
     const qreal zoom =
         std::max(SmallestZoom, std::min(qreal(room.width()) / LaidOutSize.width(),
@@ -28,7 +29,8 @@ TZoomRules::TPlacement TZoomRules::Fit(const QRect &available, const QMargins &f
 
 qreal TZoomRules::Filled(QSize client)
 {
-    return std::max(SmallestZoom, qreal(client.height()) / LaidOutSize.height());
+    return std::max(SmallestZoom, std::min(qreal(client.height()) / LaidOutSize.height(),
+                                           qreal(client.width()) / LaidOutSize.width()));
 }
 
 QSize TZoomRules::LogicalSize(QSize client, qreal zoom)

@@ -29,8 +29,12 @@ public:
     // At start-up, and on arriving at another screen: zoom 1 where the laid-out client area and
     // its frame fit the available area, at framePos moved just enough to be whole; otherwise
     // the largest zoom at which they fit, centred on the area.
-    static TPlacement Fit(const QRect &available, const QMargins &frame, QPoint framePos);
-    // Maximised or full screen: the zoom at which the client area is the laid-out height.
+    // The zoom never exceeds largest: the desktop's own scale where that is below 1.
+    static TPlacement Fit(const QRect &available, const QMargins &frame, QPoint framePos,
+                          qreal largest = 1);
+    // Maximised or full screen: the largest zoom at which the laid-out size fits the client area,
+    // so that the board and the longest title always have their laid-out width (a 5:4 screen is
+    // too narrow to fill its height).
     static qreal Filled(QSize client);
     // The logical size that a client area of this size shows at the zoom: the laid-out size
     // wherever the zoom gives exactly this client, else the nearest.

@@ -27,6 +27,7 @@ namespace {
 constexpr std::chrono::milliseconds Feedback{300};
 const QRect MainScreen(0, 0, 1920, 1080);
 const QRect SideScreen(1920, 0, 1024, 600);
+const QRect SquareScreen(0, 1080, 1280, 1024); // 5:4, below the main screen
 
 // The offscreen platform's screens, written where the platform reads them at start-up.
 QTemporaryFile &ScreensFile()
@@ -40,6 +41,17 @@ void SendF11(QWindow *window)
     for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
         QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
             window, type, Qt::Key_F11, Qt::NoModifier);
+}
+
+// The normal window's zoom on a screen that holds it: 1, or the desktop's scale below 1.
+qreal Desktop()
+{
+    return TWindowZoom::DesktopScale();
+}
+
+QSize NormalSize()
+{
+    return TZoom(Desktop()).ToWindow(TZoomRules::LaidOutSize);
 }
 
 bool IsFilled(const TForm1 &form)
@@ -60,9 +72,13 @@ public:
             qFatal("no temporary file for the screens");
         file.write(R"({"screens": [
             {"name": "main", "x": 0, "y": 0, "width": 1920, "height": 1080},
-            {"name": "side", "x": 1920, "y": 0, "width": 1024, "height": 600}]})");
+            {"name": "side", "x": 1920, "y": 0, "width": 1024, "height": 600},
+            {"name": "square", "x": 0, "y": 1080, "width": 1280, "height": 1024}]})");
         file.flush();
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + file.fileName().toLocal8Bit());
+        // Registered again at a desktop scale below 1 (QT_SCALE_FACTOR 0.75 and 0.5), taken
+        // over by the zoom as the program does.
+        TWindowZoom::TakeDesktopScaleBelowOne();
     }
 
 private slots:
@@ -75,6 +91,8 @@ private slots:
     void maximisedAndFullScreenFillTheHeight();
     void f11SwitchesFullScreenOnAndOff_data();
     void f11SwitchesFullScreenOnAndOff();
+    void onAFiveByFourScreenTheLongestTitleFits_data();
+    void onAFiveByFourScreenTheLongestTitleFits();
     void aResizeByTheEdgeKeepsTheZoom();
     void onTheSmallScreenTheRuleIsAppliedAgain();
     void f11DuringADragLandsTheTileWhereItWasLetGo_data();
@@ -95,7 +113,7 @@ private:
 void WindowZoomTest::initTestCase()
 {
     UseProgramFont();
-    QCOMPARE(QGuiApplication::screens().size(), 2);
+    QCOMPARE(QGuiApplication::screens().size(), 3);
     QCOMPARE(QGuiApplication::primaryScreen()->geometry(), MainScreen);
 }
 
@@ -120,10 +138,13 @@ void WindowZoomTest::CheckLaidOut()
     // Maximised or full screen, the client area is the laid-out height in logical pixels;
     // normal, the start-up zoom. The logical width follows the client's.
     const qreal zoom = Form->Zoom().Value();
-    QCOMPARE(zoom, IsFilled(*Form) ? Form->height() / 742.0 : Zoom->StartZoom());
+    QCOMPARE(zoom, IsFilled(*Form) ? std::min(Form->height() / 742.0, Form->width() / 999.0)
+                                   : Zoom->StartZoom());
     QCOMPARE(Form->LogicalSize(), TZoomRules::LogicalSize(Form->size(), zoom));
+    // Never narrower or lower than laid out: the longest title and the board always fit.
+    QVERIFY(Form->LogicalSize().width() >= 999 && Form->LogicalSize().height() >= 742);
     if (IsFilled(*Form))
-        QCOMPARE(Form->LogicalSize().height(), 742);
+        QVERIFY(Form->LogicalSize().height() == 742 || Form->LogicalSize().width() == 999);
     QCOMPARE(Form->Geometry().GridWidth(), Form->LogicalSize().width() - 20);
     for (TLetterTile *tile : BoardTiles(*Form)) {
         const TCoords cell = NumToCoords(tile->Tag);
@@ -135,9 +156,12 @@ void WindowZoomTest::CheckLaidOut()
 
 void WindowZoomTest::atStartUpTheWindowIsWholeAtZoomOne()
 {
-    QCOMPARE(Zoom->StartZoom(), 1.0);
-    QCOMPARE(Form->Zoom().Value(), 1.0);
-    QCOMPARE(Form->size(), QSize(999, 742));
+    // Qt's own scale never stays below 1: the zoom makes it.
+    QVERIFY(Form->devicePixelRatioF() >= 1);
+    QCOMPARE(Zoom->StartZoom(), Desktop());
+    QCOMPARE(Form->Zoom().Value(), Desktop());
+    QCOMPARE(Form->size(), NormalSize());
+    QCOMPARE(Form->LogicalSize(), QSize(999, 742));
     QCOMPARE(Form->pos(), TZoomRules::LaidOutPlace);
     QVERIFY(MainScreen.contains(Form->frameGeometry()));
 }
@@ -200,6 +224,48 @@ void WindowZoomTest::f11SwitchesFullScreenOnAndOff()
     CheckLaidOut();
 }
 
+void WindowZoomTest::onAFiveByFourScreenTheLongestTitleFits_data()
+{
+    QTest::addColumn<Qt::WindowState>("state");
+    QTest::newRow("maximised") << Qt::WindowMaximized;
+    QTest::newRow("full screen") << Qt::WindowFullScreen;
+}
+
+void WindowZoomTest::onAFiveByFourScreenTheLongestTitleFits()
+{
+    QFETCH(Qt::WindowState, state);
+    Form->move(SquareScreen.topLeft() + QPoint(40, 30));
+    QTRY_COMPARE(Form->screen()->geometry(), SquareScreen);
+    // The longest title: the ninth level, red.
+    BuildLevelWithWord(*Form, 9, QStringLiteral("КОМПАС"), 2);
+    FlushDeletes();
+    Form->setWindowState(state);
+    QTRY_VERIFY(Form->windowState() & state);
+    QTRY_COMPARE(Form->frameGeometry().width(), SquareScreen.width());
+    // The screen's width decides: the laid-out width, and more than the laid-out height.
+    QCOMPARE(Form->Zoom().Value(), Form->width() / 999.0);
+    QCOMPARE(Form->LogicalSize().width(), 999);
+    QVERIFY(Form->LogicalSize().height() > 742);
+    CheckLaidOut();
+
+    // The title, "?", the answer row and every letter are whole inside the window, the title
+    // clear of "?".
+    const QRect window = Form->rect();
+    const QRect title = Form->findChild<QWidget *>("Label1")->geometry();
+    const QRect mark = Form->findChild<QWidget *>("Label2")->geometry();
+    QVERIFY2(title.right() < mark.left(),
+             qPrintable(QDebug::toString(title) + " " + QDebug::toString(mark)));
+    QVERIFY(window.contains(title));
+    QVERIFY(mark.right() <= window.right() && mark.bottom() > 0);
+    const TBoardGeometry g = Form->Geometry();
+    QVERIFY(window.contains(Form->Zoom().ToWindow(
+        QRect(g.FieldX() - 1, GamePanelDY - 1, g.FieldWidth() + 3, WordHeight + 3))));
+    const QList<TLetterTile *> tiles = BoardTiles(*Form);
+    QCOMPARE(tiles.size(), 18);
+    for (TLetterTile *tile : tiles)
+        QVERIFY(window.contains(static_cast<QWidget *>(tile)->geometry()));
+}
+
 void WindowZoomTest::aResizeByTheEdgeKeepsTheZoom()
 {
     Zoom->Fit(QRect(0, 0, 1024, 600), QPoint(0, 0));
@@ -220,7 +286,7 @@ void WindowZoomTest::onTheSmallScreenTheRuleIsAppliedAgain()
     QTRY_COMPARE(Form->screen(), side);
     // 1024x600 holds no 742-pixel-high client: the largest zoom that fits, whole on the screen.
     const QMargins frame = Form->windowHandle()->frameMargins();
-    const qreal zoom = qreal(600 - frame.top() - frame.bottom()) / 742;
+    const qreal zoom = std::min(Desktop(), qreal(600 - frame.top() - frame.bottom()) / 742);
     QTRY_COMPARE(Zoom->StartZoom(), zoom);
     QCOMPARE(Form->Zoom().Value(), zoom);
     QCOMPARE(Form->LogicalSize(), QSize(999, 742));
@@ -232,8 +298,8 @@ void WindowZoomTest::onTheSmallScreenTheRuleIsAppliedAgain()
     // Back on the large screen, zoom 1 again.
     Form->move(QPoint(300, 100));
     QTRY_COMPARE(Form->screen(), QGuiApplication::primaryScreen());
-    QTRY_COMPARE(Form->Zoom().Value(), 1.0);
-    QCOMPARE(Form->size(), QSize(999, 742));
+    QTRY_COMPARE(Form->Zoom().Value(), Desktop());
+    QCOMPARE(Form->size(), NormalSize());
     QVERIFY(MainScreen.contains(Form->frameGeometry()));
 }
 
@@ -268,7 +334,7 @@ void WindowZoomTest::f11DuringADragLandsTheTileWhereItWasLetGo()
     if (out) {
         SendF11(window);
         QTRY_VERIFY(!(Form->windowState() & Qt::WindowFullScreen));
-        QTRY_COMPARE(Form->size(), QSize(999, 742));
+        QTRY_COMPARE(Form->size(), NormalSize());
     }
     // The pointer goes on in the window as it is now; the tile follows it.
     QVERIFY(Form->Game().MPressed);
@@ -295,9 +361,10 @@ void WindowZoomTest::f11DuringAFeedbackIsDropped()
     auto dropInto = [&](int slot) {
         TLetterTile *tile = TileAt(*Form, right[slot]);
         const QPoint from = tile->pos() + QPoint(tile->width() / 2, tile->height() / 2);
-        QTest::mousePress(window, Qt::LeftButton, {}, from);
-        QTest::mouseMove(window, SlotCentre(*Form, slot));
-        QTest::mouseRelease(window, Qt::LeftButton, {}, SlotCentre(*Form, slot));
+        const TZoom z = Form->Zoom();
+        QTest::mousePress(window, Qt::LeftButton, {}, z.ToWindow(from));
+        QTest::mouseMove(window, z.ToWindow(SlotCentre(*Form, slot)));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, z.ToWindow(SlotCentre(*Form, slot)));
     };
     for (int slot = 0; slot + 1 < right.size(); ++slot)
         dropInto(slot);
@@ -339,8 +406,9 @@ void WindowZoomTest::maximisingDuringAFeedbackZoomsThePanelAndPicture()
     for (int slot = 0; slot < right.size(); ++slot) {
         TLetterTile *tile = TileAt(*Form, right[slot]);
         const QPoint from = tile->pos() + QPoint(tile->width() / 2, tile->height() / 2);
-        QTest::mousePress(window, Qt::LeftButton, {}, from);
-        QTest::mouseMove(window, SlotCentre(*Form, slot));
+        const TZoom atStart = Form->Zoom();
+        QTest::mousePress(window, Qt::LeftButton, {}, atStart.ToWindow(from));
+        QTest::mouseMove(window, atStart.ToWindow(SlotCentre(*Form, slot)));
         if (slot + 1 == right.size()) {
             // The window manager's maximise button is no input of the game's: it is seen at once.
             QTimer::singleShot(50, this, [&] {
@@ -355,7 +423,7 @@ void WindowZoomTest::maximisingDuringAFeedbackZoomsThePanelAndPicture()
                 QCOMPARE(Form->LogicalSize().height(), 742);
             });
         }
-        QTest::mouseRelease(window, Qt::LeftButton, {}, SlotCentre(*Form, slot));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, atStart.ToWindow(SlotCentre(*Form, slot)));
     }
     QVERIFY(IsFilled(*Form));
     QCOMPARE(Form->Game().LevelNum, 2);

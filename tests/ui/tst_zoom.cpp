@@ -82,6 +82,7 @@ void ZoomTest::theBoardLinesStandWhereTheZoomPutsThem_data()
     QTest::newRow("0.9, four letters") << 0.9 << 999 << QStringLiteral("КОЗА");
     QTest::newRow("0.9, six letters") << 0.9 << 999 << QStringLiteral("КОМПАС");
     QTest::newRow("1024x600's 0.775, five letters") << Netbook << 999 << QStringLiteral("ЛИМОН");
+    QTest::newRow("the desktop's 0.5, five letters") << 0.5 << 999 << QStringLiteral("ЗЕБРА");
     QTest::newRow("1.45, five letters") << 1.45 << 999 << QStringLiteral("ЗЕБРА");
     QTest::newRow("full screen 1920x1080, wider board")
         << FullHd << FullHdWidth << QStringLiteral("СВИТЕР");
@@ -209,6 +210,8 @@ void ZoomTest::lettersKeepTheirColoursAndHardEdgesAtTheZoomedSize_data()
     QTest::newRow("0.9, Ж, magenta") << 0.9 << QStringLiteral("Ж") << 0;
     QTest::newRow("0.9, Й with its breve") << 0.9 << QStringLiteral("Й") << 5;
     QTest::newRow("1024x600's 0.775, Ш, cyan") << Netbook << QStringLiteral("Ш") << 6;
+    QTest::newRow("the desktop's 0.75, М, blue") << 0.75 << QStringLiteral("М") << 3;
+    QTest::newRow("the desktop's 0.5, Ж, red") << 0.5 << QStringLiteral("Ж") << 7;
     QTest::newRow("1.45, Щ, green") << 1.45 << QStringLiteral("Щ") << 1;
     QTest::newRow("1.45, О, red") << 1.45 << QStringLiteral("О") << 7;
     QTest::newRow("full screen 1920x1080, Ю, orange") << FullHd << QStringLiteral("Ю") << 4;
@@ -324,6 +327,7 @@ void ZoomTest::everyControlStandsAtItsZoomedPlace_data()
     QTest::addColumn<int>("W");
     QTest::newRow("0.9") << 0.9 << 999;
     QTest::newRow("1024x600's 0.775") << Netbook << 999;
+    QTest::newRow("the desktop's 0.5") << 0.5 << 999;
     QTest::newRow("1.45") << 1.45 << 999;
     QTest::newRow("full screen 1920x1080") << FullHd << FullHdWidth;
     QTest::newRow("2, narrowed to 700") << 2.0 << 700;

@@ -3,8 +3,9 @@
 
 // Guards the rules that choose the main window's zoom and place from a screen: at start-up zoom
 // 1 where the whole window fits, moved just enough to be whole, else the largest zoom that
-// fits, centred; maximised or full screen the zoom that fills the height; the logical size a
-// client area shows; and how a frame is moved whole onto a screen. Does not look at a window.
+// fits, centred; maximised or full screen the largest zoom at which the laid-out size fits; the
+// logical size a client area shows; and how a frame is moved whole onto a screen. Does not look at
+// a window.
 #include "zoom.h"
 #include "zoomrules.h"
 
@@ -22,8 +23,8 @@ class ZoomRulesTest : public QObject
 private slots:
     void startUpFitsTheWholeWindowOnTheScreen_data();
     void startUpFitsTheWholeWindowOnTheScreen();
-    void filledWindowsShowTheLaidOutHeight_data();
-    void filledWindowsShowTheLaidOutHeight();
+    void filledWindowsShowTheWholeLaidOutSize_data();
+    void filledWindowsShowTheWholeLaidOutSize();
     void logicalSizePrefersTheLaidOutSize_data();
     void logicalSizePrefersTheLaidOutSize();
     void aFrameIsMovedJustEnoughToBeWhole_data();
@@ -39,40 +40,53 @@ void ZoomRulesTest::startUpFitsTheWholeWindowOnTheScreen_data()
     QTest::addColumn<qreal>("zoom");
     QTest::addColumn<QSize>("client");
     QTest::addColumn<QPoint>("framePos");
+    QTest::addColumn<qreal>("largest"); // the desktop's own scale below 1, else 1
     const QPoint laidOut = TZoomRules::LaidOutPlace;
     QTest::newRow("1920x1080: as laid out") << QRect(0, 0, 1920, 1080) << Openbox << laidOut << 1.0
-                                            << QSize(999, 742) << QPoint(216, 71);
+                                            << QSize(999, 742) << QPoint(216, 71) << 1.0;
     QTest::newRow("1366x768: zoom 1, moved up just enough")
-        << QRect(0, 0, 1366, 768) << Openbox << laidOut << 1.0 << QSize(999, 742) << QPoint(216, 1);
+        << QRect(0, 0, 1366, 768) << Openbox << laidOut << 1.0 << QSize(999, 742) << QPoint(216, 1)
+        << 1.0;
     QTest::newRow("1024x768: zoom 1, moved left and up")
-        << QRect(0, 0, 1024, 768) << Openbox << laidOut << 1.0 << QSize(999, 742) << QPoint(23, 1);
+        << QRect(0, 0, 1024, 768) << Openbox << laidOut << 1.0 << QSize(999, 742) << QPoint(23, 1)
+        << 1.0;
     QTest::newRow("1280x800: moved up") << QRect(0, 0, 1280, 800) << Openbox << laidOut << 1.0
-                                        << QSize(999, 742) << QPoint(216, 33);
+                                        << QSize(999, 742) << QPoint(216, 33) << 1.0;
     QTest::newRow("the frame not known yet: client alone fits")
         << QRect(0, 0, 1366, 768) << QMargins() << laidOut << 1.0 << QSize(999, 742)
-        << QPoint(216, 26);
-    QTest::newRow("exactly the room: zoom 1")
-        << QRect(0, 0, 1001, 767) << Openbox << laidOut << 1.0 << QSize(999, 742) << QPoint(0, 0);
+        << QPoint(216, 26) << 1.0;
+    QTest::newRow("exactly the room: zoom 1") << QRect(0, 0, 1001, 767) << Openbox << laidOut << 1.0
+                                              << QSize(999, 742) << QPoint(0, 0) << 1.0;
     QTest::newRow("1366x768 with a 32-pixel panel: height decides, centred")
         << QRect(0, 0, 1366, 736) << Openbox << laidOut << 711.0 / 742 << QSize(957, 711)
-        << QPoint(203, 0);
+        << QPoint(203, 0) << 1.0;
     QTest::newRow("1024x600 netbook") << QRect(0, 0, 1024, 600) << Openbox << laidOut << 575.0 / 742
-                                      << QSize(774, 575) << QPoint(124, 0);
+                                      << QSize(774, 575) << QPoint(124, 0) << 1.0;
     QTest::newRow("a panel on top: centred below it")
         << QRect(0, 28, 1280, 692) << Openbox << laidOut << 667.0 / 742 << QSize(898, 667)
-        << QPoint(190, 28);
+        << QPoint(190, 28) << 1.0;
     QTest::newRow("portrait 768x1366: width decides")
         << QRect(0, 0, 768, 1366) << Openbox << laidOut << 766.0 / 999 << QSize(766, 569)
-        << QPoint(0, 386);
+        << QPoint(0, 386) << 1.0;
     QTest::newRow("a second screen to the right: onto it")
         << QRect(1920, 0, 1920, 1080) << Openbox << laidOut << 1.0 << QSize(999, 742)
-        << QPoint(1920, 71);
+        << QPoint(1920, 71) << 1.0;
     QTest::newRow("a second screen, arrived at from its left part")
         << QRect(1920, 0, 1280, 800) << Openbox << QPoint(2500, 100) << 1.0 << QSize(999, 742)
-        << QPoint(2199, 33);
+        << QPoint(2199, 33) << 1.0;
     QTest::newRow("tiny: the smallest zoom, from the top-left corner")
         << QRect(0, 0, 200, 150) << Openbox << laidOut << TZoomRules::SmallestZoom
-        << QSize(250, 186) << QPoint(0, 0);
+        << QSize(250, 186) << QPoint(0, 0) << 1.0;
+    // The desktop asks for three quarters of the size (QT_SCALE_FACTOR=0.75): never larger.
+    QTest::newRow("1366x768 at the desktop's 0.75")
+        << QRect(0, 0, 1366, 768) << Openbox << laidOut << 0.75 << QSize(749, 557)
+        << QPoint(216, 71) << 0.75;
+    QTest::newRow("1024x600 at the desktop's 0.75: moved up")
+        << QRect(0, 0, 1024, 600) << Openbox << laidOut << 0.75 << QSize(749, 557)
+        << QPoint(216, 18) << 0.75;
+    QTest::newRow("800x480 at the desktop's 0.75: smaller still to fit")
+        << QRect(0, 0, 800, 480) << Openbox << laidOut << 455.0 / 742 << QSize(613, 455)
+        << QPoint(92, 0) << 0.75;
 }
 
 void ZoomRulesTest::startUpFitsTheWholeWindowOnTheScreen()
@@ -83,7 +97,8 @@ void ZoomRulesTest::startUpFitsTheWholeWindowOnTheScreen()
     QFETCH(qreal, zoom);
     QFETCH(QSize, client);
     QFETCH(QPoint, framePos);
-    const TZoomRules::TPlacement placement = TZoomRules::Fit(available, frame, place);
+    QFETCH(qreal, largest);
+    const TZoomRules::TPlacement placement = TZoomRules::Fit(available, frame, place, largest);
     QCOMPARE(placement.Zoom, zoom);
     QCOMPARE(placement.Client, client);
     QCOMPARE(placement.FramePos, framePos);
@@ -94,7 +109,7 @@ void ZoomRulesTest::startUpFitsTheWholeWindowOnTheScreen()
     QCOMPARE(TZoomRules::LogicalSize(placement.Client, placement.Zoom), TZoomRules::LaidOutSize);
 }
 
-void ZoomRulesTest::filledWindowsShowTheLaidOutHeight_data()
+void ZoomRulesTest::filledWindowsShowTheWholeLaidOutSize_data()
 {
     QTest::addColumn<QSize>("client");
     QTest::addColumn<qreal>("zoom");
@@ -109,17 +124,28 @@ void ZoomRulesTest::filledWindowsShowTheLaidOutHeight_data()
     QTest::newRow("twice the laid-out size: zoom 2") << QSize(1998, 1484) << 2.0 << QSize(999, 742);
     QTest::newRow("maximised 1024x600: below 1")
         << QSize(1024, 575) << 575.0 / 742 << QSize(1321, 742);
+    // A 5:4 screen is too narrow to fill its height: the laid-out width fills its width, and
+    // the board keeps the room below it.
+    QTest::newRow("full screen 1280x1024 (5:4): width decides")
+        << QSize(1280, 1024) << 1280.0 / 999 << QSize(999, 799);
+    QTest::newRow("maximised on 1280x1024 under openbox: width decides")
+        << QSize(1280, 999) << 1280.0 / 999 << QSize(999, 780);
+    QTest::newRow("full screen 1024x768 (4:3): width decides")
+        << QSize(1024, 768) << 1024.0 / 999 << QSize(999, 749);
 }
 
-void ZoomRulesTest::filledWindowsShowTheLaidOutHeight()
+void ZoomRulesTest::filledWindowsShowTheWholeLaidOutSize()
 {
     QFETCH(QSize, client);
     QFETCH(qreal, zoom);
     QFETCH(QSize, logical);
     QCOMPARE(TZoomRules::Filled(client), zoom);
     QCOMPARE(TZoomRules::LogicalSize(client, zoom), logical);
-    // The laid-out height lands exactly on the client's.
-    QCOMPARE(TZoom(zoom).ToWindow(742), client.height());
+    // The laid-out size fits the client area, its height or its width exactly.
+    const QSize laidOut = TZoom(zoom).ToWindow(TZoomRules::LaidOutSize);
+    QVERIFY(laidOut.width() <= client.width() && laidOut.height() <= client.height());
+    QVERIFY(laidOut.width() == client.width() || laidOut.height() == client.height());
+    QVERIFY(logical.width() >= 999 && logical.height() >= 742);
 }
 
 void ZoomRulesTest::logicalSizePrefersTheLaidOutSize_data()
