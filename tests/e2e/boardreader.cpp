@@ -4,7 +4,8 @@
 // Reads the real program's board from a screenshot of the whole screen, for the end-to-end
 // tests. The client area's origin and size on the screen and the zoom that the screen's rules
 // give are passed in; every position is taken from the board's numbers at that zoom.
-//   e2e_board check SHOT X Y W H ZOOM      the lines stand where the zoom puts them (within one
+//   e2e_board check SHOT X Y W H ZOOM      the task line and "?" show, the task clear of "?"; the
+//                                          lines stand where the zoom puts them (within one
 //                                          pixel at a fractional zoom, exactly at an integer
 //                                          one) and every cell shows one letter in one exact
 //                                          colour of the letters' table, nothing smoothed
@@ -170,6 +171,28 @@ public:
         return {10 + c * cw + 3, 170 + 100 * r + 3, cw - 5, 95};
     }
     QRect SlotInside(int i) const { return {Geometry().CellX(i) + 3, 73, 59, 59}; }
+
+    // The task line shows, "?" shows in the top right corner, and the task ends clear of it:
+    // nothing of the task runs under "?" or off the window.
+    void CheckTitleAndMark() const
+    {
+        const int w = Logical.width();
+        auto inked = [this](const QRect &logical) {
+            const QRect d = Pixels(logical).intersected(Image.rect());
+            int count = 0;
+            for (int y = d.top(); y <= d.bottom(); ++y)
+                for (int x = d.left(); x <= d.right(); ++x)
+                    count += qGray(Image.pixel(x, y)) < 100;
+            return count;
+        };
+        if (inked(QRect(30, 5, 200, 50)) < 50 * Zoom * Zoom)
+            Fail("no task line");
+        if (inked(QRect(w - 22, 0, 19, 28)) < 15 * Zoom * Zoom)
+            Fail("no \"?\" in the top right corner");
+        if (const int ink = inked(QRect(w - 27, 0, 4, 58)))
+            Fail(QStringLiteral("the task line runs on under \"?\" (%1 dark pixels just left of it)")
+                     .arg(ink));
+    }
 
     void CheckLetters() const
     {
@@ -358,6 +381,7 @@ int main(int argc, char *argv[])
     const TBoardShot shot(screen, client, args[7].toDouble());
     const QString what = args[1];
     if (what == "check") {
+        shot.CheckTitleAndMark();
         shot.CheckLines();
         shot.CheckLetters();
     } else if (what == "look") {

@@ -4,9 +4,11 @@
 
 # Guards the real program on the screens classrooms have, under a window manager: on each the
 # window opens whole at the zoom the screen's rules give, maximised and full screen (F11) it
-# fills the height, and back to normal it is as it opened; in every mode the client area lies
-# inside the screen, the board's lines stand where the zoomed numbers put them and every letter
-# is one exact colour of the letters' table with hard edges. The about window and the exit
+# fills the height, or the width where the screen is narrower than the board (5:4), and back to
+# normal it is as it opened; in every mode the client area lies inside the screen, the task line
+# and "?" show whole and apart, the board's lines stand where the zoomed numbers put them and
+# every letter is one exact colour of the letters' table with hard edges. A screen given as
+# SIZE@SCALE runs the program with that desktop scale (QT_SCALE_FACTOR), also below 1. The about window and the exit
 # question open whole. One X server per screen size, reused for the three modes. Does not play
 # (zoomed_play_e2e.sh does).
 
@@ -19,14 +21,17 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 passed=0
 
-# The zoom of a normal window at start-up: 1 where the laid-out client area and its frame fit
-# the screen, else the largest that fits.
+# The zoom of a normal window at start-up: the desktop scale (1 unless it is below 1) where the
+# laid-out client area and its frame fit the screen at it, else the largest that fits.
 startup_zoom() { # SCREEN_W SCREEN_H FRAME_W FRAME_H
-    awk -v W="$1" -v H="$2" -v fw="$3" -v fh="$4" 'BEGIN {
-        if (999 + fw <= W && 742 + fh <= H) z = 1
-        else { a = (W - fw) / 999; b = (H - fh) / 742; z = a < b ? a : b }
+    awk -v W="$1" -v H="$2" -v fw="$3" -v fh="$4" -v s="$scale" 'BEGIN {
+        if (s > 1) s = 1
+        a = (W - fw) / 999; b = (H - fh) / 742; z = a < b ? a : b
+        if (z > s) z = s
         printf "%.17g\n", z }'
 }
+# The zoom of a window that fills W x H: the height, unless the width is narrower than the board.
+filled_zoom() { awk -v w="$1" -v h="$2" 'BEGIN { a = h / 742; b = w / 999; printf "%.17g\n", a < b ? a : b }'; }
 zoomed() { awk -v n="$1" -v z="$2" 'BEGIN { printf "%d\n", int(n * z + 0.5) }'; }
 
 # board_ok ZOOM: the client area is inside the screen and the board is drawn right at the zoom.
@@ -56,11 +61,15 @@ whole_window() {
 }
 
 # Usage: screens_e2e.sh TIMPARO_BINARY E2E_BOARD SHOT_DIR [SCREENS]
-for screen in ${4:-1024x768 1280x800 1366x768 1920x1080 2560x1440 3840x2160 1024x600}; do
+for screen in ${4:-1024x768 1280x800 1280x1024 1366x768 1920x1080 2560x1440 3840x2160 1024x600 \
+    1024x768@0.75 1366x768@0.75}; do
+    scale=1
+    [[ $screen == *@* ]] && scale=${screen#*@} && screen=${screen%@*}
     sw=${screen%x*} sh=${screen#*x}
-    shot="$shots/screens-$screen.png"
+    shot="$shots/screens-$screen-$scale.png"
     start_x_session "$screen"
-    QT_QPA_PLATFORM=xcb "$binary" >/dev/null 2>&1 &
+    screen="$screen at scale $scale"
+    QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$binary" >/dev/null 2>&1 &
     APP_PID=$!
     win=$(visible_window "Тимпаро") || fail "$screen: no window"
     until_true 5 test -n "$(frame_extents "$win")" || fail "$screen: the window was not framed"
@@ -99,7 +108,7 @@ for screen in ${4:-1024x768 1280x800 1366x768 1920x1080 2560x1440 3840x2160 1024
         fail "$screen: maximising left $(client_geometry "$win")"
     sleep 0.3
     read -r cx cy cw ch < <(client_geometry "$win")
-    zoom=$(awk -v h="$ch" 'BEGIN { printf "%.17g\n", h / 742 }')
+    zoom=$(filled_zoom "$cw" "$ch")
     until_true 10 board_ok "$zoom" || fail "$screen maximised: $why"
     echo "$screen maximised: zoom $zoom, client area $cx,$cy ${cw}x$ch"
     passed=$((passed + 1))
@@ -110,7 +119,7 @@ for screen in ${4:-1024x768 1280x800 1366x768 1920x1080 2560x1440 3840x2160 1024
     # Full screen with F11, and back.
     xdotool windowactivate --sync "$win" key F11
     until_true 10 client_is "$sw" "$sh" || fail "$screen: F11 left $(client_geometry "$win")"
-    zoom=$(awk -v h="$sh" 'BEGIN { printf "%.17g\n", h / 742 }')
+    zoom=$(filled_zoom "$sw" "$sh")
     until_true 10 board_ok "$zoom" || fail "$screen full screen: $why"
     read -r cx cy cw ch < <(client_geometry "$win")
     [[ "$cx $cy" == "0 0" ]] || fail "$screen: full screen at $cx,$cy"
