@@ -3,6 +3,7 @@
 #include "game.h"
 
 #include "chars.h"
+#include "phrases.h"
 #include "random.h"
 
 namespace {
@@ -96,6 +97,7 @@ bool TGame::WordInTasks(const QString &Word) const
 void TGame::StartLevel(int NewLevelNum)
 {
     MPressed = false;
+    DraggedTag = -1;
     // Frees the tiles of the level still on screen, before LevelNum moves on.
     ClearGrids();
     LevelNum = NewLevelNum;
@@ -106,8 +108,7 @@ void TGame::StartLevel(int NewLevelNum)
     GridsCount = 1;
     GridColsNum = 6;
     Answer = QVector<int>(CharCount(task->Answer), -1);
-    View->SetTitle(QString::number(NewLevelNum) + QStringLiteral(". Собери слово из букв ") +
-                   task->Color.ColorName + QStringLiteral(" цвета"));
+    View->SetTitle(TaskTitle(NewLevelNum, task->Color.ColorName));
     View->SetStatusText(QString());
     AddLetters();
     View->RepaintNow();
@@ -182,6 +183,21 @@ TGraphicsColor TGame::RandomColor() const
         color = RandomEntry(LetterColors);
     while (color == taskColor);
     return color;
+}
+
+bool TGame::MayPlace(int ImgTag, int slot) const
+{
+    return slot >= 0 && slot < Answer.size() && Answer[slot] == -1 && !AnswerHas(ImgTag);
+}
+
+int TGame::FreeSlotFor(int ImgTag) const
+{
+    return AnswerHas(ImgTag) ? -1 : int(Answer.indexOf(-1));
+}
+
+void TGame::Place(int ImgTag, int slot)
+{
+    Answer[slot] = ImgTag;
 }
 
 bool TGame::AnswerHas(int ImgTag) const

@@ -15,12 +15,13 @@ public:
     // The view must outlive the game; without one the game runs in data alone.
     explicit TGame(TGameView *view = nullptr);
 
-    // Drag state, kept by the window's mouse handlers.
+    // Drag state, kept by the window's mouse handlers and cleared by every level construction.
     int MPX = 0;
     int MPY = 0;
     bool MPressed = false;
     int ImgOldX = 0;
     int ImgOldY = 0;
+    int DraggedTag = -1; // the home-cell number of the letter under drag while MPressed
 
     int GridsCount = 0;
     int GridColsNum = 0;
@@ -36,6 +37,15 @@ public:
 
     // Level construction.
     void StartLevel(int NewLevelNum);
+
+    // Placing a letter, asked the same way by a drop of the mouse, a key and assistive
+    // technology. A letter goes into a free slot, once; a placed letter stays until the level
+    // is built anew.
+    bool MayPlace(int ImgTag, int slot) const;
+    // The leftmost slot the letter may go into, -1 for none (placed already, or the row full).
+    int FreeSlotFor(int ImgTag) const;
+    // Records the letter in the slot; MayPlace must hold.
+    void Place(int ImgTag, int slot);
 
     // Judging and progression.
     bool AnswerHas(int ImgTag) const;

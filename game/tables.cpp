@@ -16,16 +16,16 @@ const TWordColors WordColors = {{
     {0x000000FF, QStringLiteral("красного")},
 }};
 
-const TLetterColors LetterColors = {
-    0x00FF00FF,   // magenta
-    clGreen,      // green
-    clLightGreen, // light green
-    0x00FF0000,   // blue
-    clOrange,     // orange
-    0x00808080,   // grey
-    0x00FFFF00,   // cyan
-    0x000000FF,   // red
-};
+const TLetterColors LetterColors = {{
+    {0x00FF00FF, "розовый"},           // magenta
+    {clGreen, "зелёный"},              // green
+    {clLightGreen, "светло-зелёный"},  // light green
+    {0x00FF0000, "синий"},             // blue
+    {clOrange, "оранжевый"},           // orange
+    {0x00808080, "серый"},             // grey
+    {0x00FFFF00, "голубой"},           // cyan
+    {0x000000FF, "красный"},           // red
+}};
 
 const QString Alphabet = QStringLiteral("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
 

@@ -84,7 +84,14 @@ constexpr TGraphicsColor clOrange = 0x000099FF;
 constexpr TGraphicsColor clRed = 0x000000FF;
 
 using TWordColors = std::array<TWordColor, 3>;
-using TLetterColors = std::array<TGraphicsColor, 8>;
+// A colour a letter may have, with the word a first-year pupil calls it by ("синий").
+struct TLetterColor
+{
+    TGraphicsColor Color;
+    const char *Word; // UTF-8
+    operator TGraphicsColor() const { return Color; }
+};
+using TLetterColors = std::array<TLetterColor, 8>;
 
 extern const std::array<QString, 15> WordList;
 extern const TWordColors WordColors;

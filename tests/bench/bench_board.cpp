@@ -143,7 +143,7 @@ void BoardBenchmark::oneDragMoveWithItsRepaint()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     ZoomTo(form, zoom);
     TLetterTile *tile = form.Game().CurrentTask()->Letters[2][3].Image;
-    const QPoint start = tile->geometry().center();
+    const QPoint start = tile->BoardRect().center();
     Move(form, start, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
     int step = 0;
     QBENCHMARK
@@ -171,7 +171,7 @@ void BoardBenchmark::repaintOfADragMoveCoversOnlyTheTile()
     ZoomTo(form, zoom);
     QCoreApplication::processEvents();
     TLetterTile *tile = form.Game().CurrentTask()->Letters[1][1].Image;
-    const QPoint start = tile->geometry().center();
+    const QPoint start = tile->BoardRect().center();
     Move(form, start, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
     QCoreApplication::processEvents();
 
@@ -180,10 +180,10 @@ void BoardBenchmark::repaintOfADragMoveCoversOnlyTheTile()
     for (TLetterTile *t : form.findChildren<TLetterTile *>())
         t->installEventFilter(&spy);
     // The tile's rectangles in the window's pixels.
-    const QRect before = static_cast<QWidget *>(tile)->geometry();
+    const QRect before = tile->geometry();
     Move(form, start + QPoint(37, -21), Qt::LeftButton, Qt::NoButton, QEvent::MouseMove);
     QCoreApplication::processEvents();
-    const QRect after = static_cast<QWidget *>(tile)->geometry();
+    const QRect after = tile->geometry();
     const QRegion allowed = QRegion(before) + after;
     qInfo("tile moved from %d,%d %dx%d to %d,%d; repainted %lld pixels in %d rectangles, the board "
           "has %d",
@@ -293,7 +293,7 @@ void BoardBenchmark::cpuWhileIdleAndDuringFeedback()
                 if (t->Letter() == CharCopy(word, i + 1, 1))
                     tile = t;
             QVERIFY(tile);
-            const QPoint from = tile->geometry().center();
+            const QPoint from = tile->BoardRect().center();
             const QPoint to(form.Geometry().CellX(i) + WordHeight / 2, GamePanelDY + 32);
             Move(form, from, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
             Move(form, to, Qt::LeftButton, Qt::NoButton, QEvent::MouseMove);

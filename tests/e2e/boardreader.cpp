@@ -23,6 +23,7 @@
 #include "programlook.h"
 #include "tables.h"
 #include "zoom.h"
+#include "zoomrules.h"
 
 #include <QApplication>
 #include <QImage>
@@ -50,13 +51,7 @@ public:
         : Image(screen.copy(client).convertToFormat(QImage::Format_RGB32)),
           Origin(client.topLeft()), Zoom(zoom)
     {
-        // The laid-out size wherever this zoom gives exactly this client area.
-        const QSize size = client.size();
-        Logical = TZoom(zoom).ToLogical(size);
-        if (TZoom(zoom).ToWindow(999) == size.width())
-            Logical.setWidth(999);
-        if (TZoom(zoom).ToWindow(742) == size.height())
-            Logical.setHeight(742);
+        Logical = TZoomRules::LogicalSize(client.size(), zoom);
         WordLength = FindWordLength();
     }
 
@@ -235,9 +230,9 @@ public:
     // The glyph of a letter as the program draws it at this zoom, cut to its ink.
     QImage Glyph(const QString &letter) const
     {
-        TLetterTile tile(letter, Qt::black, TTileFonts(QApplication::font()), nullptr);
-        tile.SetZoom(TZoom(Zoom));
-        QImage image(static_cast<QWidget &>(tile).size(), QImage::Format_RGB32);
+        const TZoom zoom(Zoom);
+        TLetterTile tile(letter, Qt::black, TTileFonts(QApplication::font()), zoom, nullptr);
+        QImage image(tile.size(), QImage::Format_RGB32);
         image.fill(Qt::white);
         tile.render(&image);
         QRect ink;

@@ -5,8 +5,9 @@
 # Guards zoomed play with the real pointer under a window manager: level 1 solved at the
 # 1024x600 screen's start-up zoom (0.775) and in full screen on 1920x1080 (1.4555), on
 # 1998x1484 in full screen and on 1998x1503 maximised (both zoom 2), the praise shown at its
-# zoomed place; F11 pressed during the praise takes effect when the praise ends, on time, with
-# the next level whole; F11 in and out during a drag, the tile landing where it was let go.
+# zoomed place; F11 pressed during the praise is dropped, as every key then is, and the next
+# level comes on time, whole, at the zoom it had, F11 working again there; F11 in and out during
+# a drag, the tile landing where it was let go.
 # Does not check every screen size (screens_e2e.sh does).
 # Usage: zoomed_play_e2e.sh TIMPARO_BINARY E2E_BOARD SHOT_DIR
 set -euo pipefail
@@ -89,23 +90,30 @@ xdotool key F11
 sleep 1
 client_is 774 575 || fail "1024x600: F11 acted during the praise: $(client_geometry "$win")"
 board feedback "$zoom" || fail "1024x600: the praise went: $out"
-until_true 15 client_is 1024 600 || fail "1024x600: F11 was lost: $(client_geometry "$win")"
+next_level "$zoom" "1024x600 after the praise"
 took=$((SECONDS - dropped))
-((took >= 9 && took <= 13)) || fail "1024x600: the praise took $took s"
-next_level "$(ratio 600 742)" "1024x600 after the praise"
-echo "1024x600: F11 during the praise took the window to full screen when it ended, after $took s"
+((took >= 9 && took <= 14)) || fail "1024x600: the praise took $took s"
+client_is 774 575 || fail "1024x600: F11 from the praise acted afterwards: $(client_geometry "$win")"
+xdotool key F11
+until_true 10 client_is 1024 600 || fail "1024x600: F11 after the praise left $(client_geometry "$win")"
+next_level "$(ratio 600 742)" "1024x600 full screen after the praise"
+echo "1024x600: F11 during the praise was dropped; the next level came after $took s, and F11 there went full screen"
 passed=$((passed + 1))
 stop_x_session
 
-# 2. Full screen on 1920x1080 at 1.4555; F11 during the praise takes it back.
+# 2. Full screen on 1920x1080 at 1.4555; F11 during the praise is dropped, F11 after it works.
 open 1920x1080
 xdotool key F11
 until_true 10 client_is 1920 1080 || fail "1920x1080: F11 left $(client_geometry "$win")"
 solve "$(ratio 1080 742)" "1920x1080 full screen"
 xdotool key F11
-until_true 15 client_is 999 742 || fail "1920x1080: F11 was lost: $(client_geometry "$win")"
+sleep 1
+next_level "$(ratio 1080 742)" "1920x1080 full screen after the praise"
+client_is 1920 1080 || fail "1920x1080: F11 from the praise acted: $(client_geometry "$win")"
+xdotool key F11
+until_true 10 client_is 999 742 || fail "1920x1080: F11 after the praise left $(client_geometry "$win")"
 next_level 1 "1920x1080 back to normal"
-echo "1920x1080: back to normal after the praise"
+echo "1920x1080: F11 during the praise dropped; back to normal with F11 after it"
 passed=$((passed + 1))
 stop_x_session
 

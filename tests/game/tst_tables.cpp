@@ -103,14 +103,26 @@ void TablesTest::taskColoursStandOnceAmongLetterColours()
     QCOMPARE(WordColors[task].Color, color);
     QCOMPARE(WordColors[task].ColorName, name);
     QCOMPARE(std::count(LetterColors.begin(), LetterColors.end(), color), 1);
-    QCOMPARE(LetterColors[letterIndex], color);
+    QCOMPARE(LetterColors[letterIndex].Color, color);
 }
 
 void TablesTest::letterColoursAndPhrasesAreExact()
 {
-    const TLetterColors expected = {0x00FF00FF, 0x00009900, 0x0000FF00, 0x00FF0000,
-                                    0x000099FF, 0x00808080, 0x00FFFF00, 0x000000FF};
-    QCOMPARE(LetterColors, expected);
+    // Each colour with the word a pupil calls it by (magenta is the pink a child sees).
+    const std::array<std::pair<TGraphicsColor, QString>, 8> expected = {{
+        {0x00FF00FF, "розовый"},
+        {0x00009900, "зелёный"},
+        {0x0000FF00, "светло-зелёный"},
+        {0x00FF0000, "синий"},
+        {0x000099FF, "оранжевый"},
+        {0x00808080, "серый"},
+        {0x00FFFF00, "голубой"},
+        {0x000000FF, "красный"},
+    }};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        QCOMPARE(LetterColors[i].Color, expected[i].first);
+        QCOMPARE(QString::fromUtf8(LetterColors[i].Word), expected[i].second);
+    }
     QCOMPARE(clGreen, 0x00009900u);
     QCOMPARE(clLightGreen, 0x0000FF00u);
     QCOMPARE(clOrange, 0x000099FFu);

@@ -7,7 +7,6 @@
 // each feedback and each new task. Does not go through AT-SPI (the end-to-end test does).
 #include "boardaccessibility.h"
 #include "graphicscolor.h"
-#include "keyboardplay.h"
 #include "programlook.h"
 #include "recordingspeaker.h"
 #include "scriptedlevel.h"
@@ -220,7 +219,7 @@ void AccessibilityTest::tilesAreButtonsNamedByLetterAndColour()
     QFETCH(bool, inRow);
     for (int placed : {3, 7}) {
         TLetterTile *tile = TileAt(*Form, placed);
-        QTest::mousePress(Form->windowHandle(), Qt::LeftButton, {}, tile->geometry().center());
+        QTest::mousePress(Form->windowHandle(), Qt::LeftButton, {}, tile->BoardRect().center());
         QTest::mouseMove(Form->windowHandle(), SlotCentre(*Form, placed == 3 ? 0 : 1));
         QTest::mouseRelease(Form->windowHandle(), Qt::LeftButton, {},
                             SlotCentre(*Form, placed == 3 ? 0 : 1));
@@ -235,7 +234,7 @@ void AccessibilityTest::tilesAreButtonsNamedByLetterAndColour()
     QCOMPARE(bool(tile->state().checked), inRow);
     QVERIFY(!tile->state().invisible);
     QCOMPARE(tile->rect(),
-             QRect(Form->mapToGlobal(TileAt(*Form, cell)->pos()), TileAt(*Form, cell)->size()));
+             QRect(Form->mapToGlobal(TileAt(*Form, cell)->BoardPos()), TileAt(*Form, cell)->BoardSize()));
     QCOMPARE(tile->actionInterface()->actionNames(),
              QStringList{QAccessibleActionInterface::pressAction()});
     // Found from the window as a screen reader walks it.
@@ -331,7 +330,7 @@ void AccessibilityTest::pressingAPlacedTileOrDuringADragDoesNothing()
 
     // A letter held by the mouse keeps the game to itself.
     QWindow *window = Form->windowHandle();
-    const QPoint grip = TileAt(*Form, 0)->geometry().center();
+    const QPoint grip = TileAt(*Form, 0)->BoardRect().center();
     QTest::mousePress(window, Qt::LeftButton, {}, grip);
     Press(Iface(TileAt(*Form, 7)));
     QTest::qWait(20);
@@ -485,12 +484,12 @@ void AccessibilityTest::keysAndPressesDuringAFeedbackAreDropped()
         }
     });
     aboutWatch.start(5);
-    auto *keys = Form->findChild<TKeyboardPlay *>();
+    const TCursor &keys = Form->Cursor();
     auto *panel = Form->findChild<QWidget *>("MessagePanel");
 
     // The cursor shows, then the word goes in by presses; the last one brings the praise.
     QTest::keyClick(Form->windowHandle(), Qt::Key_Right);
-    QVERIFY(keys->Shown());
+    QVERIFY(keys.Shown());
     for (int i = 0; i + 1 < ScriptedWordCells.size(); ++i)
         Press(Iface(TileAt(*Form, ScriptedWordCells[i])));
     bool acted = false, changedMeanwhile = false;
@@ -501,11 +500,11 @@ void AccessibilityTest::keysAndPressesDuringAFeedbackAreDropped()
             return;
         if (!acted) {
             acted = true;
-            cellBefore = keys->Cell();
+            cellBefore = keys.Cell();
             during(*Form);
             return;
         }
-        changedMeanwhile |= keys->Cell() != cellBefore ||
+        changedMeanwhile |= keys.Cell() != cellBefore ||
                             Form->Game().Answer != ScriptedWordCells || aboutOpened > 0 ||
                             !speaker.Said.isEmpty();
     });
@@ -519,7 +518,7 @@ void AccessibilityTest::keysAndPressesDuringAFeedbackAreDropped()
     QTRY_COMPARE(NamesOf(QAccessible::Focus, QAccessible::Heading).size(), 1);
     QTest::qWait(50);
     QCOMPARE(Form->Game().Answer.count(-1), Form->Game().Answer.size());
-    QCOMPARE(keys->Cell(), 0);
+    QCOMPARE(keys.Cell(), 0);
     QCOMPARE(aboutOpened, 0);
     QCOMPARE(speaker.Said, QStringList());
     qsizetype taskFocused = -1;
@@ -543,7 +542,7 @@ void AccessibilityTest::listeningChangesNoPixel()
     };
     readAll(Board());
     TLetterTile *tile = TileAt(*Form, 3);
-    const QPoint start = tile->geometry().center();
+    const QPoint start = tile->BoardRect().center();
     QTest::mousePress(Form->windowHandle(), Qt::LeftButton, {}, start);
     QTest::mouseMove(Form->windowHandle(), (start + SlotCentre(*Form, 0)) / 2);
     QTest::mouseMove(Form->windowHandle(), SlotCentre(*Form, 0));

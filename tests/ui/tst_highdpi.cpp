@@ -122,7 +122,7 @@ void HighDpiTest::theBoardLinesStandAtTwiceTheirLogicalPositions()
         QRect(g.GridLeft(1), GridsDY, g.GridWidth(), GridHeight).adjusted(-3, -3, 4, 4);
     QRegion tiles;
     for (TLetterTile *tile : BoardTiles(*Form))
-        tiles += tile->geometry();
+        tiles += tile->BoardRect();
 
     // Each logical pixel is black at ratio 2 in all four of its device pixels exactly where it
     // is black at ratio 1.
@@ -168,12 +168,12 @@ void HighDpiTest::everyGlyphPixelIsTheLetterColourAndThereAreFourTimesAsMany()
     QFETCH(QString, letter);
     QFETCH(int, colour);
     const QColor letterColour = ToQColor(LetterColors[static_cast<std::size_t>(colour)]);
-    TLetterTile tile(letter, letterColour, TTileFonts(Form->font()), Form.get());
-    tile.move(500, 500);
+    TLetterTile tile(letter, letterColour, TTileFonts(Form->font()), Form->Zoom(), Form.get());
+    tile.MoveOnBoard(QPoint(500, 500));
     tile.show();
 
     const QImage device = Grab(tile);
-    QCOMPARE(device.size(), tile.size() * 2);
+    QCOMPARE(device.size(), tile.BoardSize() * 2);
     // Only the glyph is painted; the window shows through around it.
     const QColor background = Form->palette().color(QPalette::Window);
     int glyph = 0, stray = 0;
@@ -306,16 +306,16 @@ void HighDpiTest::aTileFollowsThePointerInLogicalPixelsAndSnaps()
     };
 
     TLetterTile *tile = TileAt(*Form, 8);
-    const QPoint home = tile->pos();
+    const QPoint home = tile->BoardPos();
     press(home + QPoint(10, 10));
     move(home + QPoint(47, 31));
-    QCOMPARE(tile->pos(), home + QPoint(37, 21));
+    QCOMPARE(tile->BoardPos(), home + QPoint(37, 21));
     const QPoint slotCentre(Form->Geometry().CellX(2) + WordHeight / 2,
                             GamePanelDY + WordHeight / 2);
-    const QPoint drop = slotCentre - QPoint(tile->width() / 2, tile->height() / 2) + QPoint(10, 10);
+    const QPoint drop = slotCentre - QPoint(tile->BoardSize().width() / 2, tile->BoardSize().height() / 2) + QPoint(10, 10);
     move(drop);
     release(drop);
-    QCOMPARE(tile->pos(), Form->Geometry().SnapPos(2, tile->width()));
+    QCOMPARE(tile->BoardPos(), Form->Geometry().SnapPos(2, tile->BoardSize().width()));
     QCOMPARE(Form->Game().Answer[2], 8);
 }
 

@@ -6,7 +6,6 @@
 // and a board that a pointer alone leaves exactly as it looked before the keyboard could play.
 // Does not look at what assistive technology is told; keys during a feedback are dropped, which
 // the accessibility test checks together with assistive presses.
-#include "keyboardplay.h"
 #include "programlook.h"
 #include "scriptedlevel.h"
 #include "uabout.h"
@@ -96,7 +95,7 @@ private slots:
     void aBoardPlayedWithThePointerLooksAsItAlwaysHas();
 
 private:
-    TKeyboardPlay *Keys() const { return Form->findChild<TKeyboardPlay *>(); }
+    const TCursor &Keys() const { return Form->Cursor(); }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Shows the cursor, then walks it to the cell with the arrow keys.
     void WalkTo(int cell);
@@ -130,20 +129,20 @@ void KeyboardTest::Key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 
 void KeyboardTest::WalkTo(int cell)
 {
-    if (!Keys()->Shown())
+    if (!Keys().Shown())
         Key(Qt::Key_Right);
     const TCoords to = NumToCoords(cell);
-    while (NumToCoords(Keys()->Cell()).r != to.r)
-        Key(NumToCoords(Keys()->Cell()).r < to.r ? Qt::Key_Down : Qt::Key_Up);
-    while (NumToCoords(Keys()->Cell()).c != to.c)
-        Key(NumToCoords(Keys()->Cell()).c < to.c ? Qt::Key_Right : Qt::Key_Left);
-    QCOMPARE(Keys()->Cell(), cell);
+    while (NumToCoords(Keys().Cell()).r != to.r)
+        Key(NumToCoords(Keys().Cell()).r < to.r ? Qt::Key_Down : Qt::Key_Up);
+    while (NumToCoords(Keys().Cell()).c != to.c)
+        Key(NumToCoords(Keys().Cell()).c < to.c ? Qt::Key_Right : Qt::Key_Left);
+    QCOMPARE(Keys().Cell(), cell);
 }
 
 void KeyboardTest::MouseDrop(TLetterTile *tile, QPoint centre)
 {
     QWindow *window = Form->windowHandle();
-    const QPoint start = tile->pos() + QPoint(tile->width() / 2, tile->height() / 2);
+    const QPoint start = tile->BoardPos() + QPoint(tile->BoardSize().width() / 2, tile->BoardSize().height() / 2);
     QTest::mousePress(window, Qt::LeftButton, {}, start);
     QTest::mouseMove(window, (start + centre) / 2);
     QTest::mouseMove(window, centre);
@@ -164,20 +163,20 @@ void KeyboardTest::theCursorShowsOnlyOnceAKeyIsUsed_data()
 void KeyboardTest::theCursorShowsOnlyOnceAKeyIsUsed()
 {
     QFETCH(Qt::Key, key);
-    QVERIFY(!Keys()->Shown());
+    QVERIFY(!Keys().Shown());
     const TLetterTile *first = TileAt(*Form, 0);
-    const QPoint home = first->pos();
+    const QPoint home = first->BoardPos();
     // The first key shows the cursor on the top-left cell and does nothing else: no letter
     // moves before the pupil has seen which one is framed.
     Key(key);
-    QVERIFY(Keys()->Shown());
-    QCOMPARE(Keys()->Cell(), 0);
+    QVERIFY(Keys().Shown());
+    QCOMPARE(Keys().Cell(), 0);
     QCOMPARE(Form->Game().Answer, QVector<int>(5, -1));
-    QCOMPARE(first->pos(), home);
+    QCOMPARE(first->BoardPos(), home);
     // Keys that are no part of the game change nothing.
     for (Qt::Key other : {Qt::Key_A, Qt::Key_Escape, Qt::Key_Home, Qt::Key_Backspace})
         Key(other);
-    QCOMPARE(Keys()->Cell(), 0);
+    QCOMPARE(Keys().Cell(), 0);
     QCOMPARE(Form->Game().Answer, QVector<int>(5, -1));
 }
 
@@ -221,8 +220,8 @@ void KeyboardTest::arrowsAndTabStopAtTheGridsEdges()
     QFETCH(int, end);
     WalkTo(start);
     Key(key, modifiers);
-    QCOMPARE(Keys()->Cell(), end);
-    QVERIFY(Keys()->Shown());
+    QCOMPARE(Keys().Cell(), end);
+    QVERIFY(Keys().Shown());
     QCOMPARE(Form->Game().Answer, QVector<int>(5, -1));
 }
 
@@ -239,7 +238,7 @@ void KeyboardTest::aLevelIsSolvedWithKeysAlone()
         if (i + 1 < ScriptedWordCells.size()) {
             // It snaps into the leftmost free slot and is recorded there, as a drop would be.
             QCOMPARE(Form->Game().Answer[i], cell);
-            QCOMPARE(tile->pos(), Form->Geometry().SnapPos(i, tile->width()));
+            QCOMPARE(tile->BoardPos(), Form->Geometry().SnapPos(i, tile->BoardSize().width()));
             QVERIFY(watcher.Texts.isEmpty());
         }
     }
@@ -249,8 +248,8 @@ void KeyboardTest::aLevelIsSolvedWithKeysAlone()
     QCOMPARE(Form->Game().LevelNum, 2);
     QCOMPARE(Form->Game().Answer, QVector<int>(CharCount(Form->Game().CurrentWord()), -1));
     // The next level starts on the top-left cell, the cursor still shown for the keyboard's pupil.
-    QCOMPARE(Keys()->Cell(), 0);
-    QVERIFY(Keys()->Shown());
+    QCOMPARE(Keys().Cell(), 0);
+    QVERIFY(Keys().Shown());
     FlushDeletes();
     QCOMPARE(BoardTiles(*Form).size(), 18);
 }
@@ -269,7 +268,7 @@ void KeyboardTest::aWrongWordTypedWithKeysBringsTryAgain()
     QCOMPARE(Form->Game().LevelNum, 1);
     QCOMPARE(Form->Game().CurrentWord(), QStringLiteral("ЗЕБРА"));
     QCOMPARE(Form->Game().Answer, QVector<int>(5, -1));
-    QCOMPARE(Keys()->Cell(), 0);
+    QCOMPARE(Keys().Cell(), 0);
     FlushDeletes();
     for (TLetterTile *tile : BoardTiles(*Form))
         QVERIFY(!oldTiles.contains(tile));
@@ -280,16 +279,16 @@ void KeyboardTest::spaceOnAPlacedLetterDoesNothing()
     WalkTo(7);
     Key(Qt::Key_Space);
     TLetterTile *tile = TileAt(*Form, 7);
-    const QPoint placed = tile->pos();
+    const QPoint placed = tile->BoardPos();
     QCOMPARE(Form->Game().Answer, (QVector<int>{7, -1, -1, -1, -1}));
     // As with the mouse, a placed letter cannot be taken back, nor placed a second time.
     for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
         Key(key);
     QCOMPARE(Form->Game().Answer, (QVector<int>{7, -1, -1, -1, -1}));
-    QCOMPARE(tile->pos(), placed);
+    QCOMPARE(tile->BoardPos(), placed);
     // The cursor goes on over the emptied cell.
     Key(Qt::Key_Right);
-    QCOMPARE(Keys()->Cell(), 8);
+    QCOMPARE(Keys().Cell(), 8);
 }
 
 void KeyboardTest::spaceWithNoFreeSlotDoesNothing()
@@ -298,11 +297,11 @@ void KeyboardTest::spaceWithNoFreeSlotDoesNothing()
     Form->Game().Answer = {1, 2, 4, 5, 6};
     TFeedbackWatcher watcher(*Form);
     WalkTo(3);
-    const QPoint home = TileAt(*Form, 3)->pos();
+    const QPoint home = TileAt(*Form, 3)->BoardPos();
     Key(Qt::Key_Space);
     QTest::qWait(2 * ShortFeedback.count());
     QCOMPARE(Form->Game().Answer, (QVector<int>{1, 2, 4, 5, 6}));
-    QCOMPARE(TileAt(*Form, 3)->pos(), home);
+    QCOMPARE(TileAt(*Form, 3)->BoardPos(), home);
     QVERIFY(watcher.Texts.isEmpty());
 }
 
@@ -310,7 +309,7 @@ void KeyboardTest::spaceWhileTheMouseDragsDoesNothing()
 {
     QWindow *window = Form->windowHandle();
     TLetterTile *dragged = TileAt(*Form, 3);
-    const QPoint home = dragged->pos();
+    const QPoint home = dragged->BoardPos();
     const QPoint grip = home + QPoint(5, 5);
     QTest::mousePress(window, Qt::LeftButton, {}, grip);
     QTest::mouseMove(window, grip + QPoint(30, 40));
@@ -320,9 +319,9 @@ void KeyboardTest::spaceWhileTheMouseDragsDoesNothing()
         Key(Qt::Key_Space);
         QCOMPARE(Form->Game().Answer, QVector<int>(5, -1));
     }
-    QCOMPARE(dragged->pos(), home + QPoint(30, 40));
+    QCOMPARE(dragged->BoardPos(), home + QPoint(30, 40));
     QTest::mouseRelease(window, Qt::LeftButton, {}, grip + QPoint(30, 40));
-    QCOMPARE(dragged->pos(), home);
+    QCOMPARE(dragged->BoardPos(), home);
     // Once the letter is let go, Space works again.
     Key(Qt::Key_Space);
     QCOMPARE(Form->Game().Answer, (QVector<int>{7, -1, -1, -1, -1}));
@@ -343,7 +342,7 @@ void KeyboardTest::aPressOrATouchHidesTheCursor()
     QFETCH(QString, how);
     QFETCH(QPoint, where);
     if (where.x() < 0)
-        where = TileAt(*Form, 8)->geometry().center();
+        where = TileAt(*Form, 8)->BoardRect().center();
     const QImage untouched = Board(*Form);
     WalkTo(8);
     QVERIFY(DifferingPixels(Board(*Form), untouched) > 0);
@@ -357,13 +356,13 @@ void KeyboardTest::aPressOrATouchHidesTheCursor()
         QTest::mousePress(window, button, {}, where);
         QTest::mouseRelease(window, button, {}, where);
     }
-    QVERIFY(!Keys()->Shown());
+    QVERIFY(!Keys().Shown());
     // The board is as it was before any key, the cursor's cell included.
     QCOMPARE(DifferingPixels(Board(*Form), untouched), 0);
     // A key shows it again where it was.
     Key(Qt::Key_Left);
-    QVERIFY(Keys()->Shown());
-    QCOMPARE(Keys()->Cell(), 8);
+    QVERIFY(Keys().Shown());
+    QCOMPARE(Keys().Cell(), 8);
 }
 
 void KeyboardTest::f1OpensTheAboutWindowAsTheQuestionMarkDoes()
@@ -379,11 +378,11 @@ void KeyboardTest::f1OpensTheAboutWindowAsTheQuestionMarkDoes()
     QVERIFY(wasModal);
     QVERIFY(!about.isVisible());
     // F1 is no move on the board: the cursor stays hidden, and the game is as it was.
-    QVERIFY(!Keys()->Shown());
+    QVERIFY(!Keys().Shown());
     QCOMPARE(Form->Game().Answer, QVector<int>(5, -1));
     // Keys come to the board again once the about window is closed.
     Key(Qt::Key_Down);
-    QVERIFY(Keys()->Shown());
+    QVERIFY(Keys().Shown());
 }
 
 void KeyboardTest::theCursorIsABlackAndWhiteFrameInsideItsCell()
@@ -392,7 +391,7 @@ void KeyboardTest::theCursorIsABlackAndWhiteFrameInsideItsCell()
     WalkTo(7);
     const QImage framed = Board(*Form);
     const QRect cell = Form->Geometry().CellRect(1, 1);
-    const QRect tile = TileAt(*Form, 7)->geometry();
+    const QRect tile = TileAt(*Form, 7)->BoardRect();
     int changed = 0;
     for (int y = 0; y < framed.height(); ++y)
         for (int x = 0; x < framed.width(); ++x) {

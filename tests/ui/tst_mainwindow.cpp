@@ -267,9 +267,9 @@ void MainWindowTest::everyLevelHasEighteenNewTiles()
             const TLetter &letter = form.Game().CurrentTask()->Letters[cell.r][cell.c];
             QCOMPARE(tile->Letter(), letter.Letter);
             QCOMPARE(tile->Color(), ToQColor(letter.Color));
-            QCOMPARE(tile->pos(), QPoint(10 + 163 * cell.c + (163 - tile->width()) / 2,
-                                         170 + 100 * cell.r + (100 - tile->height()) / 2));
-            QCOMPARE(tile->height(), tiles[0]->height());
+            QCOMPARE(tile->BoardPos(), QPoint(10 + 163 * cell.c + (163 - tile->BoardSize().width()) / 2,
+                                         170 + 100 * cell.r + (100 - tile->BoardSize().height()) / 2));
+            QCOMPARE(tile->BoardSize().height(), tiles[0]->height());
             QCOMPARE(tile->cursor().shape(), Qt::PointingHandCursor);
             QVERIFY(tile->isVisible());
         }
@@ -282,12 +282,12 @@ void MainWindowTest::tilesAreSizedFromTheRegularLetter()
     QFont regular = form.font();
     regular.setPointSize(40);
     const QFontMetrics metrics(regular);
-    const TLetterTile wide(QStringLiteral("Ж"), Qt::blue, TTileFonts(form.font()), nullptr);
-    const TLetterTile narrow(QStringLiteral("Г"), Qt::blue, TTileFonts(form.font()), nullptr);
-    QCOMPARE(wide.width(), metrics.horizontalAdvance(QStringLiteral("Ж")) + 3);
-    QCOMPARE(wide.height(), metrics.height());
-    QCOMPARE(narrow.height(), wide.height());
-    QVERIFY(wide.width() > narrow.width());
+    const TLetterTile wide(QStringLiteral("Ж"), Qt::blue, TTileFonts(form.font()), form.Zoom(), nullptr);
+    const TLetterTile narrow(QStringLiteral("Г"), Qt::blue, TTileFonts(form.font()), form.Zoom(), nullptr);
+    QCOMPARE(wide.BoardSize().width(), metrics.horizontalAdvance(QStringLiteral("Ж")) + 3);
+    QCOMPARE(wide.BoardSize().height(), metrics.height());
+    QCOMPARE(narrow.BoardSize().height(), wide.BoardSize().height());
+    QVERIFY(wide.BoardSize().width() > narrow.BoardSize().width());
 }
 
 void MainWindowTest::onlyTheGlyphIsPainted()
@@ -301,12 +301,12 @@ void MainWindowTest::onlyTheGlyphIsPainted()
         if (tile->Letter() == QStringLiteral("О"))
             o = tile;
     QVERIFY(o);
-    o->move(371 - o->width() / 2, 70);
+    o->MoveOnBoard(QPoint(371 - o->BoardSize().width() / 2, 70));
     const QImage image = form.grab().toImage();
     const QColor letter = o->Color();
     int glyphPixels = 0, boardPixels = 0;
-    for (int y = o->y(); y <= o->geometry().bottom(); ++y)
-        for (int x = o->x(); x <= o->geometry().right(); ++x) {
+    for (int y = o->y(); y <= o->BoardRect().bottom(); ++y)
+        for (int x = o->x(); x <= o->BoardRect().right(); ++x) {
             const QColor pixel = image.pixelColor(x, y);
             if (pixel == letter)
                 ++glyphPixels;
@@ -320,7 +320,7 @@ void MainWindowTest::onlyTheGlyphIsPainted()
     QVERIFY(boardPixels > 200);
     // The frame's left edge runs through the middle of the letter, inside its counter too.
     int blackInside = 0;
-    for (int y = o->y(); y <= o->geometry().bottom(); ++y)
+    for (int y = o->y(); y <= o->BoardRect().bottom(); ++y)
         blackInside += image.pixelColor(371, y) == Qt::black;
     QVERIFY(blackInside > 0);
 }
@@ -354,8 +354,8 @@ void MainWindowTest::resizeReLaysOutTiles()
             continue;
         TLetterTile *tile = TileAt(form, num);
         const TCoords cell = NumToCoords(num);
-        QCOMPARE(tile->pos(), QPoint(10 + cellWidth * cell.c + (cellWidth - tile->width()) / 2,
-                                     170 + 100 * cell.r + (100 - tile->height()) / 2));
+        QCOMPARE(tile->BoardPos(), QPoint(10 + cellWidth * cell.c + (cellWidth - tile->BoardSize().width()) / 2,
+                                     170 + 100 * cell.r + (100 - tile->BoardSize().height()) / 2));
     }
     QCOMPARE(BoardTiles(form).size(), 18);
     const auto *question = form.findChild<QWidget *>("Label2");

@@ -92,8 +92,8 @@ QWindow *Window(TForm1 &form)
 void DragCentreTo(TForm1 &form, TLetterTile *tile, QPoint centre,
                   Qt::MouseButton button = Qt::LeftButton)
 {
-    const QPoint grip(tile->width() / 2, tile->height() / 2);
-    const QPoint start = tile->pos() + grip;
+    const QPoint grip(tile->BoardSize().width() / 2, tile->BoardSize().height() / 2);
+    const QPoint start = tile->BoardPos() + grip;
     QTest::mousePress(Window(form), button, {}, start);
     for (int step = 1; step <= 4; ++step)
         QTest::mouseMove(Window(form), start + (centre - start) * step / 4);
@@ -202,19 +202,19 @@ void PlayTest::anyButtonDragsATileThatFollowsThePointer()
 {
     QFETCH(Qt::MouseButton, button);
     TLetterTile *tile = TileAt(*Form, 7);
-    const QPoint home = tile->pos();
+    const QPoint home = tile->BoardPos();
     QTest::mousePress(Window(*Form), button, {}, home + QPoint(5, 5));
     QVERIFY(Form->Game().MPressed);
     QTest::mouseMove(Window(*Form), home + QPoint(45, 25));
-    QCOMPARE(tile->pos(), home + QPoint(40, 20));
+    QCOMPARE(tile->BoardPos(), home + QPoint(40, 20));
     // Far out of the window and back: the tile keeps following.
     QTest::mouseMove(Window(*Form), QPoint(-300, 900));
-    QCOMPARE(tile->pos(), QPoint(-305, 895));
+    QCOMPARE(tile->BoardPos(), QPoint(-305, 895));
     QTest::mouseMove(Window(*Form), home + QPoint(-15, 8));
-    QCOMPARE(tile->pos(), home + QPoint(-20, 3));
+    QCOMPARE(tile->BoardPos(), home + QPoint(-20, 3));
     QTest::mouseRelease(Window(*Form), button, {}, home + QPoint(-15, 8));
     QVERIFY(!Form->Game().MPressed);
-    QCOMPARE(tile->pos(), home);
+    QCOMPARE(tile->BoardPos(), home);
 }
 
 void PlayTest::aTileLetGoOutsideAFreeSlotGoesBack_data()
@@ -239,13 +239,13 @@ void PlayTest::aTileLetGoOutsideAFreeSlotGoesBack()
         QCOMPARE(Form->Game().Answer[2], 0);
     }
     const QVector<int> answer = Form->Game().Answer;
-    const QPoint inSlot = TileAt(*Form, 0)->pos();
+    const QPoint inSlot = TileAt(*Form, 0)->BoardPos();
     TLetterTile *tile = TileAt(*Form, 9);
-    const QPoint home = tile->pos();
+    const QPoint home = tile->BoardPos();
     DragCentreTo(*Form, tile, centre);
-    QCOMPARE(tile->pos(), home);
+    QCOMPARE(tile->BoardPos(), home);
     QCOMPARE(Form->Game().Answer, answer);
-    QCOMPARE(TileAt(*Form, 0)->pos(), inSlot);
+    QCOMPARE(TileAt(*Form, 0)->BoardPos(), inSlot);
     QVERIFY(!Form->Game().MPressed);
 }
 
@@ -261,7 +261,7 @@ void PlayTest::aTileLetGoOverAFreeSlotSnapsAndIsRecorded()
     for (const auto &drop : drops) {
         TLetterTile *tile = TileAt(*Form, drop.num);
         DragCentreTo(*Form, tile, drop.centre, Qt::RightButton);
-        QCOMPARE(tile->pos(), QPoint(339 + 64 * drop.slot + (64 - tile->width()) / 2, 70));
+        QCOMPARE(tile->BoardPos(), QPoint(339 + 64 * drop.slot + (64 - tile->BoardSize().width()) / 2, 70));
         QCOMPARE(Form->Game().Answer[drop.slot], drop.num);
     }
     QCOMPARE(Form->Game().Answer, (QVector<int>{4, 10, -1, -1, 17}));
@@ -279,9 +279,9 @@ void PlayTest::aPlacedTileCannotBePickedUp()
     QFETCH(Qt::MouseButton, button);
     TLetterTile *tile = TileAt(*Form, 5);
     DragCentreTo(*Form, tile, SlotCentre(*Form, 3));
-    const QPoint placed = tile->pos();
+    const QPoint placed = tile->BoardPos();
     DragCentreTo(*Form, tile, QPoint(500, 400), button);
-    QCOMPARE(tile->pos(), placed);
+    QCOMPARE(tile->BoardPos(), placed);
     QCOMPARE(Form->Game().Answer[3], 5);
     QVERIFY(!Form->Game().MPressed);
 }
@@ -290,13 +290,13 @@ void PlayTest::movesAndReleasesWithoutADragDoNothing()
 {
     QList<QPoint> before;
     for (TLetterTile *tile : BoardTiles(*Form))
-        before << tile->pos();
+        before << tile->BoardPos();
     for (int num : {0, 8, 17})
-        QTest::mouseMove(Window(*Form), TileAt(*Form, num)->geometry().center());
-    QTest::mouseRelease(Window(*Form), Qt::LeftButton, {}, TileAt(*Form, 8)->geometry().center());
+        QTest::mouseMove(Window(*Form), TileAt(*Form, num)->BoardRect().center());
+    QTest::mouseRelease(Window(*Form), Qt::LeftButton, {}, TileAt(*Form, 8)->BoardRect().center());
     QList<QPoint> after;
     for (TLetterTile *tile : BoardTiles(*Form))
-        after << tile->pos();
+        after << tile->BoardPos();
     QCOMPARE(after, before);
     QVERIFY(!Form->Game().MPressed);
 }
@@ -304,20 +304,20 @@ void PlayTest::movesAndReleasesWithoutADragDoNothing()
 void PlayTest::aSecondPressGoesOnWithTheSameDrag()
 {
     TLetterTile *tile = TileAt(*Form, 2);
-    const QPoint home = tile->pos();
+    const QPoint home = tile->BoardPos();
     const QPoint start = home + QPoint(6, 6);
     QTest::mousePress(Window(*Form), Qt::LeftButton, {}, start);
     QTest::mouseMove(Window(*Form), start + QPoint(100, 200));
     QTest::mousePress(Window(*Form), Qt::RightButton, Qt::NoModifier, start + QPoint(100, 200));
     QTest::mouseMove(Window(*Form), start + QPoint(150, 250));
-    QCOMPARE(tile->pos(), home + QPoint(150, 250));
+    QCOMPARE(tile->BoardPos(), home + QPoint(150, 250));
     // Let go away from the row: home, not where the second press found it.
     QTest::mouseRelease(Window(*Form), Qt::RightButton, {}, start + QPoint(150, 250));
-    QCOMPARE(tile->pos(), home);
+    QCOMPARE(tile->BoardPos(), home);
     // The left button still held moves nothing any more; its release changes nothing.
     QTest::mouseMove(Window(*Form), start + QPoint(10, 10));
     QTest::mouseRelease(Window(*Form), Qt::LeftButton, {}, start + QPoint(10, 10));
-    QCOMPARE(tile->pos(), home);
+    QCOMPARE(tile->BoardPos(), home);
 }
 
 void PlayTest::anInterruptedDragLeavesABoardThatPlaysOn_data()
@@ -343,10 +343,10 @@ void PlayTest::anInterruptedDragLeavesABoardThatPlaysOn()
     // Tile 0 lies in slot 1 beforehand; tile 8 (cell 1, 2) is the one in the pupil's hand.
     DragCentreTo(*Form, TileAt(*Form, 0), SlotCentre(*Form, 1));
     TLetterTile *held = TileAt(*Form, 8);
-    const QPoint grip = held->pos() + QPoint(5, 5);
+    const QPoint grip = held->BoardPos() + QPoint(5, 5);
     // Over the answer row, over the filled slot 1: where an unrecorded letter would do harm.
     const QPoint overRow =
-        SlotCentre(*Form, 1) - QPoint(held->width() / 2, held->height() / 2) + QPoint(5, 5);
+        SlotCentre(*Form, 1) - QPoint(held->BoardSize().width() / 2, held->BoardSize().height() / 2) + QPoint(5, 5);
     auto pressAndLift = [&] {
         QTest::mousePress(Window(*Form), Qt::LeftButton, {}, grip);
         QTest::mouseMove(Window(*Form), overRow);
@@ -451,15 +451,15 @@ void PlayTest::anInterruptedDragLeavesABoardThatPlaysOn()
     for (TLetterTile *tile : BoardTiles(*Form)) {
         const int slot = Form->Game().Answer.indexOf(tile->Tag);
         const TCoords cell = NumToCoords(tile->Tag);
-        QCOMPARE(tile->pos(), slot >= 0 ? g.SnapPos(slot, tile->width())
-                                        : g.HomePos(cell.r, cell.c, tile->size()));
-        QVERIFY(Form->rect().contains(tile->geometry()));
+        QCOMPARE(tile->BoardPos(), slot >= 0 ? g.SnapPos(slot, tile->BoardSize().width())
+                                        : g.HomePos(cell.r, cell.c, tile->BoardSize()));
+        QVERIFY(Form->rect().contains(tile->BoardRect()));
     }
     // The next press on any home letter lifts it.
     for (TLetterTile *tile : BoardTiles(*Form)) {
         if (Form->Game().AnswerHas(tile->Tag))
             continue;
-        const QPoint at = tile->geometry().center();
+        const QPoint at = tile->BoardRect().center();
         QTest::mousePress(Window(*Form), Qt::LeftButton, {}, at);
         QVERIFY2(Form->DraggedTile() == tile, qPrintable(tile->Letter()));
         QTest::mouseRelease(Window(*Form), Qt::LeftButton, {}, at);
@@ -469,16 +469,16 @@ void PlayTest::anInterruptedDragLeavesABoardThatPlaysOn()
 void PlayTest::aTileDraggedThroughAResizeGoesBackToItsNewHome()
 {
     TLetterTile *tile = TileAt(*Form, 8); // cell (1, 2)
-    const QPoint start = tile->pos() + QPoint(5, 5);
+    const QPoint start = tile->BoardPos() + QPoint(5, 5);
     QTest::mousePress(Window(*Form), Qt::LeftButton, {}, start);
     QTest::mouseMove(Window(*Form), start + QPoint(-200, -60));
     Form->resize(600, 742);
-    const QPoint newHome(10 + 96 * 2 + (96 - tile->width()) / 2, 270 + (100 - tile->height()) / 2);
-    QCOMPARE(tile->pos(), newHome);
+    const QPoint newHome(10 + 96 * 2 + (96 - tile->BoardSize().width()) / 2, 270 + (100 - tile->BoardSize().height()) / 2);
+    QCOMPARE(tile->BoardPos(), newHome);
     // Let go away from the answer row: back to its home in the resized grid.
     QTest::mouseMove(Window(*Form), QPoint(60, 100));
     QTest::mouseRelease(Window(*Form), Qt::LeftButton, {}, QPoint(60, 100));
-    QCOMPARE(tile->pos(), newHome);
+    QCOMPARE(tile->BoardPos(), newHome);
     QCOMPARE(Form->Game().Answer, QVector<int>(5, -1));
     // It can be picked up again from there.
     DragCentreTo(*Form, tile, SlotCentre(*Form, 0));
@@ -560,16 +560,16 @@ void PlayTest::aClickDuringFeedbackIsHandledAfterIt()
     QTRY_VERIFY(Form->Game().MPressed);
     QCOMPARE(Form->Game().LevelNum, 2);
     TLetterTile *pressed = TileAt(*Form, 12);
-    const QPoint home = pressed->pos();
+    const QPoint home = pressed->BoardPos();
     const QPoint moved = cellMiddle + QPoint(30, 0);
     QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
         Window(*Form), moved, Window(*Form)->mapToGlobal(moved), Qt::LeftButton, Qt::NoButton,
         QEvent::MouseMove);
-    QCOMPARE(pressed->pos(), home + QPoint(30, 0));
+    QCOMPARE(pressed->BoardPos(), home + QPoint(30, 0));
     QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
         Window(*Form), moved, Window(*Form)->mapToGlobal(moved), Qt::NoButton, Qt::LeftButton,
         QEvent::MouseButtonRelease);
-    QCOMPARE(pressed->pos(), home);
+    QCOMPARE(pressed->BoardPos(), home);
 }
 
 void PlayTest::aCloseRequestDuringFeedbackIsAskedAfterIt()

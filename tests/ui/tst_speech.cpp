@@ -10,7 +10,7 @@
 #include "programlook.h"
 #include "recordingspeaker.h"
 #include "russianvoice.h"
-#include "spokentask.h"
+#include "phrases.h"
 #include "windowfixture.h"
 
 #include <QAccessible>
@@ -55,9 +55,9 @@ void Tap(TForm1 &form, QPoint at)
 void DropInSlot(TForm1 &form, int num, int slot)
 {
     TLetterTile *tile = TileAt(form, num);
-    const QPoint start = tile->geometry().center();
-    const QPoint end = SlotCentre(form, slot) + (start - tile->pos()) -
-                       QPoint(tile->width() / 2, tile->height() / 2);
+    const QPoint start = tile->BoardRect().center();
+    const QPoint end = SlotCentre(form, slot) + (start - tile->BoardPos()) -
+                       QPoint(tile->BoardSize().width() / 2, tile->BoardSize().height() / 2);
     QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, start);
     QTest::mouseMove(form.windowHandle(), (start + end) / 2);
     QTest::mouseMove(form.windowHandle(), end);

@@ -13,7 +13,6 @@
 // Does not judge whether the game is fun: only that nothing breaks.
 #include "chars.h"
 #include "exitquestion.h"
-#include "keyboardplay.h"
 #include "programlook.h"
 #include "scriptedrandom.h"
 #include "uabout.h"
@@ -93,7 +92,7 @@ private:
     TLetterTile *NextLetter();
     void GuidedDrop();
     void GuidedKeys();
-    TKeyboardPlay *Keys() const { return Form->findChild<TKeyboardPlay *>(); }
+    const TCursor &Keys() const { return Form->Cursor(); }
     void Resize(QSize size);
     void ChangeZoom(int how);
     void Interrupt(int how);
@@ -212,12 +211,12 @@ void TortureTest::CheckTheNextPressLifts()
     const QRect board(QPoint(0, 0), Form->LogicalSize());
     QList<TLetterTile *> home;
     for (TLetterTile *tile : BoardTiles(*Form))
-        if (!game.AnswerHas(tile->Tag) && board.contains(tile->geometry().center()))
+        if (!game.AnswerHas(tile->Tag) && board.contains(tile->BoardRect().center()))
             home << tile;
     if (home.isEmpty())
         return;
     TLetterTile *tile = home[std::uniform_int_distribution<int>(0, int(home.size()) - 1)(Pupil)];
-    const QPoint at = tile->geometry().center();
+    const QPoint at = tile->BoardRect().center();
     // The topmost tile at that point takes the press: tiles may overlap in a narrow window.
     auto *under = qobject_cast<TLetterTile *>(Form->childAt(Form->Zoom().ToWindow(at)));
     if (!under)
@@ -240,7 +239,7 @@ QPoint TortureTest::RandomPoint()
     case 2:
     case 3: { // somewhere on a tile
         const TLetterTile *tile = tiles[in(0, int(tiles.size()) - 1)];
-        return tile->pos() + QPoint(in(0, tile->width() - 1), in(0, tile->height() - 1));
+        return tile->BoardPos() + QPoint(in(0, tile->BoardSize().width() - 1), in(0, tile->BoardSize().height() - 1));
     }
     case 4:
     case 5: // over the answer row and around its edges
@@ -293,8 +292,8 @@ void TortureTest::GuidedDrop()
     TLetterTile *tile = NextLetter();
     if (!tile)
         return;
-    const QPoint grip(tile->width() / 2, tile->height() / 2);
-    const QPoint from = tile->pos() + grip;
+    const QPoint grip(tile->BoardSize().width() / 2, tile->BoardSize().height() / 2);
+    const QPoint from = tile->BoardPos() + grip;
     const QPoint to = SlotCentre(*Form, Form->Game().Answer.indexOf(-1));
     Mouse(QEvent::MouseButtonPress, Qt::LeftButton, from);
     Mouse(QEvent::MouseMove, Qt::NoButton, (from + to) / 2);
@@ -310,13 +309,13 @@ void TortureTest::GuidedKeys()
     TLetterTile *tile = NextLetter();
     if (!tile)
         return;
-    if (!Keys()->Shown())
+    if (!Keys().Shown())
         Key(Qt::Key_Right);
     const TCoords to = NumToCoords(tile->Tag);
-    while (NumToCoords(Keys()->Cell()).r != to.r)
-        Key(NumToCoords(Keys()->Cell()).r < to.r ? Qt::Key_Down : Qt::Key_Up);
-    while (NumToCoords(Keys()->Cell()).c != to.c)
-        Key(NumToCoords(Keys()->Cell()).c < to.c ? Qt::Key_Right : Qt::Key_Left);
+    while (NumToCoords(Keys().Cell()).r != to.r)
+        Key(NumToCoords(Keys().Cell()).r < to.r ? Qt::Key_Down : Qt::Key_Up);
+    while (NumToCoords(Keys().Cell()).c != to.c)
+        Key(NumToCoords(Keys().Cell()).c < to.c ? Qt::Key_Right : Qt::Key_Left);
     Key(std::uniform_int_distribution<int>(0, 1)(Pupil) ? Qt::Key_Space : Qt::Key_Return);
 }
 
@@ -331,7 +330,7 @@ void TortureTest::CheckInvariants()
     for (TLetterTile *tile : tiles) {
         QVERIFY(tile->isVisible());
         // Shown where its board place puts it at the window's zoom.
-        QCOMPARE(static_cast<QWidget *>(tile)->geometry(), Form->Zoom().ToWindow(tile->geometry()));
+        QCOMPARE(tile->geometry(), Form->Zoom().ToWindow(tile->BoardRect()));
         const TCoords cell = NumToCoords(tile->Tag);
         QCOMPARE(task->Letters[cell.r][cell.c].Image, tile);
     }
@@ -347,16 +346,16 @@ void TortureTest::CheckInvariants()
         QVERIFY(!held.contains(entry));
         held.insert(entry);
         TLetterTile *tile = TileAt(*Form, entry);
-        QCOMPARE(tile->pos(), g.SnapPos(i, tile->width()));
+        QCOMPARE(tile->BoardPos(), g.SnapPos(i, tile->BoardSize().width()));
     }
 
     for (TLetterTile *tile : tiles) {
         if (held.contains(tile->Tag) || tile == Form->DraggedTile())
             continue;
         const TCoords cell = NumToCoords(tile->Tag);
-        QCOMPARE(tile->pos(), g.HomePos(cell.r, cell.c, tile->size()));
+        QCOMPARE(tile->BoardPos(), g.HomePos(cell.r, cell.c, tile->BoardSize()));
         // Nothing rests over the answer row unless it was recorded there.
-        QCOMPARE(g.GetLetterInAnswer(tile->geometry()).Num, -1);
+        QCOMPARE(g.GetLetterInAnswer(tile->BoardRect()).Num, -1);
     }
 
     const QString title = QString::number(game.LevelNum) +
@@ -366,10 +365,10 @@ void TortureTest::CheckInvariants()
     QCOMPARE(game.GridsCount, 1);
     QCOMPARE(game.GridColsNum, 6);
 
-    QVERIFY(Keys()->Cell() >= 0 && Keys()->Cell() < TaskGridCells);
+    QVERIFY(Keys().Cell() >= 0 && Keys().Cell() < TaskGridCells);
     // A press or a touch hides the keyboard's cursor.
     if (Pressed)
-        QVERIFY(!Keys()->Shown());
+        QVERIFY(!Keys().Shown());
 }
 
 void TortureTest::randomInputBreaksNothing()
@@ -488,11 +487,11 @@ void TortureTest::randomInputBreaksNothing()
             Form->Game().LevelNum == before ? ++Wrong : ++Solved;
             // Every level starts with the keyboard's cursor on its top-left cell and an empty
             // row, whatever keys came during the feedback.
-            if (Keys()->Cell() != 0 || Form->Game().Answer.count(-1) != Form->Game().Answer.size())
+            if (Keys().Cell() != 0 || Form->Game().Answer.count(-1) != Form->Game().Answer.size())
                 QFAIL(qPrintable(QStringLiteral("level %1 started with the cursor on %2 and the row "
                                                 "%3, after event %4 (%5), seed %6")
                                      .arg(Form->Game().LevelNum)
-                                     .arg(Keys()->Cell())
+                                     .arg(Keys().Cell())
                                      .arg(Form->Game().Answer.count(-1))
                                      .arg(n)
                                      .arg(what)

@@ -77,8 +77,8 @@ private:
 void TouchDragCentreTo(TForm1 &form, TLetterTile *tile, QPoint centre)
 {
     TFingers finger(form.windowHandle());
-    const QPoint grip(tile->width() / 2, tile->height() / 2);
-    finger.Press(0, tile->pos() + grip);
+    const QPoint grip(tile->BoardSize().width() / 2, tile->BoardSize().height() / 2);
+    finger.Press(0, tile->BoardPos() + grip);
     finger.Move(0, centre);
     finger.Release(0);
 }
@@ -87,7 +87,7 @@ QList<QPoint> TilePositions(const TForm1 &form)
 {
     QList<QPoint> positions;
     for (TLetterTile *tile : BoardTiles(form))
-        positions << tile->pos();
+        positions << tile->BoardPos();
     return positions;
 }
 
@@ -150,17 +150,17 @@ void TouchTest::init()
 void TouchTest::aTileFollowsTheFingerAndGoesHomeWhenLifted()
 {
     TLetterTile *tile = TileAt(*Form, 7);
-    const QPoint home = tile->pos();
+    const QPoint home = tile->BoardPos();
     TFingers finger(Form->windowHandle());
     finger.Press(0, home + QPoint(5, 5));
     QVERIFY(Form->Game().MPressed);
     finger.Move(0, home + QPoint(45, 25));
-    QCOMPARE(tile->pos(), home + QPoint(40, 20));
+    QCOMPARE(tile->BoardPos(), home + QPoint(40, 20));
     finger.Move(0, home + QPoint(-15, 8));
-    QCOMPARE(tile->pos(), home + QPoint(-20, 3));
+    QCOMPARE(tile->BoardPos(), home + QPoint(-20, 3));
     finger.Release(0);
     QVERIFY(!Form->Game().MPressed);
-    QCOMPARE(tile->pos(), home);
+    QCOMPARE(tile->BoardPos(), home);
 }
 
 void TouchTest::aWholeLevelIsSolvedByTouch()
@@ -171,7 +171,7 @@ void TouchTest::aWholeLevelIsSolvedByTouch()
         TLetterTile *tile = TileAt(*Form, right[slot]);
         TouchDragCentreTo(*Form, tile, SlotCentre(*Form, slot));
         QCOMPARE(Form->Game().Answer[slot], right[slot]);
-        QCOMPARE(tile->pos(), Form->Geometry().SnapPos(slot, tile->width()));
+        QCOMPARE(tile->BoardPos(), Form->Geometry().SnapPos(slot, tile->BoardSize().width()));
     }
     QCOMPARE(Form->Game().LevelNum, 1);
 
@@ -210,9 +210,9 @@ void TouchTest::aTileLiftedOutsideAFreeSlotGoesBack()
     }
     const QVector<int> answer = Form->Game().Answer;
     TLetterTile *tile = TileAt(*Form, 9);
-    const QPoint home = tile->pos();
+    const QPoint home = tile->BoardPos();
     TouchDragCentreTo(*Form, tile, centre);
-    QCOMPARE(tile->pos(), home);
+    QCOMPARE(tile->BoardPos(), home);
     QCOMPARE(Form->Game().Answer, answer);
     QVERIFY(!Form->Game().MPressed);
 }
@@ -221,9 +221,9 @@ void TouchTest::aPlacedTileStaysUnderAFinger()
 {
     TLetterTile *tile = TileAt(*Form, 5);
     TouchDragCentreTo(*Form, tile, SlotCentre(*Form, 3));
-    const QPoint placed = tile->pos();
+    const QPoint placed = tile->BoardPos();
     TouchDragCentreTo(*Form, tile, QPoint(500, 400));
-    QCOMPARE(tile->pos(), placed);
+    QCOMPARE(tile->BoardPos(), placed);
     QCOMPARE(Form->Game().Answer[3], 5);
     QVERIFY(!Form->Game().MPressed);
 }
@@ -232,14 +232,14 @@ void TouchTest::aTouchCancelledBySystemLeavesNoTileHeld()
 {
     // A whiteboard or the desktop may take a touch back in the middle of a drag.
     TLetterTile *tile = TileAt(*Form, 7);
-    const QPoint home = tile->pos();
+    const QPoint home = tile->BoardPos();
     TFingers finger(Form->windowHandle());
     finger.Press(0, home + QPoint(5, 5));
     finger.Move(0, home + QPoint(45, 25));
     QWindowSystemInterface::handleTouchCancelEvent<QWindowSystemInterface::SynchronousDelivery>(
         Form->windowHandle(), TouchScreen());
     QVERIFY(!Form->Game().MPressed);
-    QCOMPARE(tile->pos(), home);
+    QCOMPARE(tile->BoardPos(), home);
     TLetterTile *next = TileAt(*Form, 8);
     TouchDragCentreTo(*Form, next, SlotCentre(*Form, 0));
     QCOMPARE(Form->Game().Answer[0], 8);
@@ -268,16 +268,16 @@ void TouchTest::aSecondFingerMovesNoOtherTile()
     QCOMPARE(Form->Game().Answer[4], 0);
 
     TLetterTile *dragged = TileAt(*Form, 4);
-    const QPoint grip(dragged->width() / 2, dragged->height() / 2);
+    const QPoint grip(dragged->BoardSize().width() / 2, dragged->BoardSize().height() / 2);
     const QPoint secondAt =
-        secondOn >= 0 ? TileAt(*Form, secondOn)->geometry().center() : QPoint(500, 600);
+        secondOn >= 0 ? TileAt(*Form, secondOn)->BoardRect().center() : QPoint(500, 600);
     QList<QPoint> others = TilePositions(*Form);
     others.removeAt(4);
 
     TFingers fingers(Form->windowHandle());
-    fingers.Press(0, dragged->pos() + grip);
+    fingers.Press(0, dragged->BoardPos() + grip);
     fingers.Press(1, secondAt);
-    fingers.Move(0, dragged->pos() + grip + QPoint(0, -40));
+    fingers.Move(0, dragged->BoardPos() + grip + QPoint(0, -40));
     fingers.Move(1, secondAt + QPoint(6, 4), 2);
     fingers.Move(0, SlotCentre(*Form, 1));
     if (secondLiftsFirst) {
@@ -291,7 +291,7 @@ void TouchTest::aSecondFingerMovesNoOtherTile()
         fingers.Release(1);
     }
 
-    QCOMPARE(dragged->pos(), Form->Geometry().SnapPos(1, dragged->width()));
+    QCOMPARE(dragged->BoardPos(), Form->Geometry().SnapPos(1, dragged->BoardSize().width()));
     QCOMPARE(Form->Game().Answer, (QVector<int>{-1, 4, -1, -1, 0}));
     QList<QPoint> after = TilePositions(*Form);
     after.removeAt(4);

@@ -149,8 +149,8 @@ void WindowZoomTest::CheckLaidOut()
     for (TLetterTile *tile : BoardTiles(*Form)) {
         const TCoords cell = NumToCoords(tile->Tag);
         if (!Form->Game().AnswerHas(tile->Tag))
-            QCOMPARE(tile->pos(), Form->Geometry().HomePos(cell.r, cell.c, tile->size()));
-        QCOMPARE(static_cast<QWidget *>(tile)->geometry(), Form->Zoom().ToWindow(tile->geometry()));
+            QCOMPARE(tile->BoardPos(), Form->Geometry().HomePos(cell.r, cell.c, tile->BoardSize()));
+        QCOMPARE(tile->geometry(), Form->Zoom().ToWindow(tile->BoardRect()));
     }
 }
 
@@ -263,7 +263,7 @@ void WindowZoomTest::onAFiveByFourScreenTheLongestTitleFits()
     const QList<TLetterTile *> tiles = BoardTiles(*Form);
     QCOMPARE(tiles.size(), 18);
     for (TLetterTile *tile : tiles)
-        QVERIFY(window.contains(static_cast<QWidget *>(tile)->geometry()));
+        QVERIFY(window.contains(tile->geometry()));
 }
 
 void WindowZoomTest::aResizeByTheEdgeKeepsTheZoom()
@@ -321,11 +321,11 @@ void WindowZoomTest::f11DuringADragLandsTheTileWhereItWasLetGo()
     QWindow *window = Form->windowHandle();
     TLetterTile *tile = TileAt(*Form, 8);
     const int tag = tile->Tag;
-    const QPoint grip(tile->width() / 2, tile->height() / 2);
+    const QPoint grip(tile->BoardSize().width() / 2, tile->BoardSize().height() / 2);
     auto pointer = [&](QPoint logical) { return Form->Zoom().ToWindow(logical); };
 
-    QTest::mousePress(window, Qt::LeftButton, {}, pointer(tile->pos() + grip));
-    QTest::mouseMove(window, pointer(tile->pos() + grip + QPoint(20, -20)));
+    QTest::mousePress(window, Qt::LeftButton, {}, pointer(tile->BoardPos() + grip));
+    QTest::mouseMove(window, pointer(tile->BoardPos() + grip + QPoint(20, -20)));
     if (in) {
         SendF11(window);
         QTRY_VERIFY(Form->windowState() & Qt::WindowFullScreen);
@@ -341,13 +341,13 @@ void WindowZoomTest::f11DuringADragLandsTheTileWhereItWasLetGo()
     const QPoint target = intoSlot ? SlotCentre(*Form, 1) : QPoint(600, 420);
     for (int step = 1; step <= 4; ++step)
         QTest::mouseMove(window, pointer(target + QPoint(0, 40 * (4 - step))));
-    QVERIFY2((tile->pos() + grip - target).manhattanLength() <= 2,
-             qPrintable(QDebug::toString(tile->pos())));
+    QVERIFY2((tile->BoardPos() + grip - target).manhattanLength() <= 2,
+             qPrintable(QDebug::toString(tile->BoardPos())));
     QTest::mouseRelease(window, Qt::LeftButton, {}, pointer(target));
 
     const TCoords cell = NumToCoords(tag);
-    QCOMPARE(tile->pos(), intoSlot ? Form->Geometry().SnapPos(1, tile->width())
-                                   : Form->Geometry().HomePos(cell.r, cell.c, tile->size()));
+    QCOMPARE(tile->BoardPos(), intoSlot ? Form->Geometry().SnapPos(1, tile->BoardSize().width())
+                                   : Form->Geometry().HomePos(cell.r, cell.c, tile->BoardSize()));
     QCOMPARE(Form->Game().Answer,
              intoSlot ? QVector<int>({-1, tag, -1, -1, -1}) : QVector<int>({-1, -1, -1, -1, -1}));
     QCOMPARE(BoardTiles(*Form).size(), 18);
@@ -360,7 +360,7 @@ void WindowZoomTest::f11DuringAFeedbackIsDropped()
     QWindow *window = Form->windowHandle();
     auto dropInto = [&](int slot) {
         TLetterTile *tile = TileAt(*Form, right[slot]);
-        const QPoint from = tile->pos() + QPoint(tile->width() / 2, tile->height() / 2);
+        const QPoint from = tile->BoardPos() + QPoint(tile->BoardSize().width() / 2, tile->BoardSize().height() / 2);
         const TZoom z = Form->Zoom();
         QTest::mousePress(window, Qt::LeftButton, {}, z.ToWindow(from));
         QTest::mouseMove(window, z.ToWindow(SlotCentre(*Form, slot)));
@@ -405,7 +405,7 @@ void WindowZoomTest::maximisingDuringAFeedbackZoomsThePanelAndPicture()
     QWindow *window = Form->windowHandle();
     for (int slot = 0; slot < right.size(); ++slot) {
         TLetterTile *tile = TileAt(*Form, right[slot]);
-        const QPoint from = tile->pos() + QPoint(tile->width() / 2, tile->height() / 2);
+        const QPoint from = tile->BoardPos() + QPoint(tile->BoardSize().width() / 2, tile->BoardSize().height() / 2);
         const TZoom atStart = Form->Zoom();
         QTest::mousePress(window, Qt::LeftButton, {}, atStart.ToWindow(from));
         QTest::mouseMove(window, atStart.ToWindow(SlotCentre(*Form, slot)));

@@ -113,7 +113,7 @@ void ZoomTest::theBoardLinesStandWhereTheZoomPutsThem()
     const QRect board(0, GamePanelDY - 4, W, GridsDY + GridHeight + 8 - (GamePanelDY - 4));
     QRegion tiles;
     for (TLetterTile *tile : BoardTiles(*Form))
-        tiles += tile->geometry().adjusted(-1, -1, 1, 1);
+        tiles += tile->BoardRect().adjusted(-1, -1, 1, 1);
     auto isBlack = [](const QImage &image, int x, int y) {
         return image.pixel(x, y) == qRgb(0, 0, 0);
     };
@@ -226,15 +226,15 @@ void ZoomTest::lettersKeepTheirColoursAndHardEdgesAtTheZoomedSize()
     QFETCH(int, colour);
     const QColor letterColour = ToQColor(LetterColors[static_cast<std::size_t>(colour)]);
     const TTileFonts fonts(Form->font());
-    TLetterTile atOne(letter, letterColour, fonts, Form.get());
+    const TZoom one;
+    TLetterTile atOne(letter, letterColour, fonts, one, Form.get());
     const QImage reference = LogicalImage(atOne);
 
     ZoomTo(*Form, zoom);
-    TLetterTile tile(letter, letterColour, fonts, Form.get());
-    tile.SetZoom(Form->Zoom());
-    tile.move(500, 480); // below the grid, on the bare window
+    TLetterTile tile(letter, letterColour, fonts, Form->Zoom(), Form.get());
+    tile.MoveOnBoard(QPoint(500, 480)); // below the grid, on the bare window
     tile.show();
-    QCOMPARE(tile.size(), atOne.size()); // logical, as at zoom 1
+    QCOMPARE(tile.BoardSize(), atOne.BoardSize()); // logical, as at zoom 1
     const QImage device = DeviceImage(tile);
     const qreal s = DeviceScale(*Form);
 
@@ -402,17 +402,17 @@ void ZoomTest::theStatusBarCoversThePictureAndATileUnderIt()
     TLetterTile *tile = TileAt(*Form, 13);
     QWindow *window = Form->windowHandle();
     const TZoom z = Form->Zoom();
-    const QPoint grip = tile->pos() + QPoint(tile->width() / 2, tile->height() / 2);
+    const QPoint grip = tile->BoardPos() + QPoint(tile->BoardSize().width() / 2, tile->BoardSize().height() / 2);
     QTest::mousePress(window, Qt::LeftButton, {}, z.ToWindow(grip));
-    const QPoint low = grip + QPoint(0, 700 - tile->y());
+    const QPoint low = grip + QPoint(0, 700 - tile->BoardPos().y());
     QTest::mouseMove(window, z.ToWindow(low));
-    QVERIFY2(std::abs(tile->y() - 700) <= 1, qPrintable(QString::number(tile->y())));
-    QVERIFY(static_cast<QWidget *>(tile)->geometry().intersects(bar->geometry()));
+    QVERIFY2(std::abs(tile->BoardPos().y() - 700) <= 1, qPrintable(QString::number(tile->BoardPos().y())));
+    QVERIFY(tile->geometry().intersects(bar->geometry()));
     QVERIFY(sad->geometry().intersects(bar->geometry()));
     const QImage after = DeviceImage(*Form).copy(barRect);
     QTest::mouseRelease(window, Qt::LeftButton, {}, z.ToWindow(low));
     QCOMPARE(after, before);
-    QCOMPARE(tile->pos(), grip - QPoint(tile->width() / 2, tile->height() / 2));
+    QCOMPARE(tile->BoardPos(), grip - QPoint(tile->BoardSize().width() / 2, tile->BoardSize().height() / 2));
 }
 
 void ZoomTest::aTileFollowsThePointerInLogicalPixelsAndSnaps_data()
@@ -462,32 +462,32 @@ void ZoomTest::aTileFollowsThePointerInLogicalPixelsAndSnaps()
 
     // Let go below the row: back home exactly.
     TLetterTile *tile = TileAt(*Form, 8);
-    const QPoint home = tile->pos();
-    QCOMPARE(home, Form->Geometry().HomePos(1, 2, tile->size()));
+    const QPoint home = tile->BoardPos();
+    QCOMPARE(home, Form->Geometry().HomePos(1, 2, tile->BoardSize()));
     press(home + QPoint(10, 10));
     move(home + QPoint(47, 31));
-    QVERIFY2(near(tile->pos(), home + QPoint(37, 21)), qPrintable(QDebug::toString(tile->pos())));
-    QCOMPARE(static_cast<QWidget *>(tile)->geometry(), z.ToWindow(tile->geometry()));
+    QVERIFY2(near(tile->BoardPos(), home + QPoint(37, 21)), qPrintable(QDebug::toString(tile->BoardPos())));
+    QCOMPARE(tile->geometry(), z.ToWindow(tile->BoardRect()));
     release(home + QPoint(47, 31));
-    QCOMPARE(tile->pos(), home);
+    QCOMPARE(tile->BoardPos(), home);
 
     // Let go with its centre over slot 2: snapped there, and recorded.
     const QPoint slotCentre = SlotCentre(*Form, 2);
-    const QPoint grip(tile->width() / 2, tile->height() / 2);
+    const QPoint grip(tile->BoardSize().width() / 2, tile->BoardSize().height() / 2);
     press(home + grip);
     for (int step = 1; step <= 4; ++step)
         move(home + grip + (slotCentre - home - grip) * step / 4);
-    QVERIFY(near(tile->pos() + grip, slotCentre));
+    QVERIFY(near(tile->BoardPos() + grip, slotCentre));
     release(slotCentre);
-    QCOMPARE(tile->pos(), Form->Geometry().SnapPos(2, tile->width()));
-    QCOMPARE(static_cast<QWidget *>(tile)->geometry(), z.ToWindow(tile->geometry()));
+    QCOMPARE(tile->BoardPos(), Form->Geometry().SnapPos(2, tile->BoardSize().width()));
+    QCOMPARE(tile->geometry(), z.ToWindow(tile->BoardRect()));
     QCOMPARE(Form->Game().Answer[2], 8);
 
     // Lying in the row, it cannot be picked up again.
-    press(tile->pos() + grip);
-    move(tile->pos() + grip + QPoint(0, 200));
-    release(tile->pos() + grip + QPoint(0, 200));
-    QCOMPARE(tile->pos(), Form->Geometry().SnapPos(2, tile->width()));
+    press(tile->BoardPos() + grip);
+    move(tile->BoardPos() + grip + QPoint(0, 200));
+    release(tile->BoardPos() + grip + QPoint(0, 200));
+    QCOMPARE(tile->BoardPos(), Form->Geometry().SnapPos(2, tile->BoardSize().width()));
 }
 
 void ZoomTest::backAtZoomOneTheWindowIsPixelForPixelAsBefore()

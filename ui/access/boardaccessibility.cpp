@@ -4,7 +4,6 @@
 #include "boardaccessibility.h"
 
 #include "graphicscolor.h"
-#include "keyboardplay.h"
 #include "lettertile.h"
 #include "uMain.h"
 
@@ -20,17 +19,6 @@
 namespace BoardAccessibility {
 namespace {
 
-// The letter colours as a first-year pupil names them, in the order of LetterColors.
-const std::array<QString, std::tuple_size_v<TLetterColors>> LetterColourWords = {
-    QStringLiteral("розовый"),        // magenta
-    QStringLiteral("зелёный"),        // green
-    QStringLiteral("светло-зелёный"), // light green
-    QStringLiteral("синий"),          // blue
-    QStringLiteral("оранжевый"),      // orange
-    QStringLiteral("серый"),          // grey
-    QStringLiteral("голубой"),        // cyan
-    QStringLiteral("красный"),        // red
-};
 
 // The board, while it is whole: the painted row and its slots read its game, which is gone once
 // the window is being destroyed, though the widget still hides its children then.
@@ -121,13 +109,10 @@ public:
     {
         QAccessible::State s = QAccessibleWidget::state();
         const auto *board = qobject_cast<const TForm1 *>(Tile()->parent());
-        const auto *keys =
-            board ? board->findChild<TKeyboardPlay *>(QString(), Qt::FindDirectChildrenOnly)
-                  : nullptr;
         s.checkable = true;
         s.checked = board && board->Game().AnswerHas(Tile()->Tag);
         s.focusable = true;
-        s.focused = keys && keys->Shown() && keys->TileUnderCursor() == Tile();
+        s.focused = board && board->Cursor().Shown() && board->TileUnderCursor() == Tile();
         return s;
     }
     QStringList actionNames() const override { return {pressAction()}; }
@@ -270,7 +255,7 @@ public:
         if (!Alive(Board))
             return {};
         const TBoardGeometry g = Board->Geometry();
-        return OnScreen(Board, QRect(g.FieldX(), GamePanelDY, g.FieldWidth(), WordHeight));
+        return OnScreen(Board, g.RowRect());
     }
     QAccessible::Role role() const override { return QAccessible::List; }
     QAccessible::State state() const override { return ShownWith(Board); }
@@ -428,9 +413,9 @@ void AnnounceCursor(TLetterTile *tile)
 
 QString ColourWord(const QColor &color)
 {
-    for (std::size_t i = 0; i < LetterColors.size(); ++i)
-        if (ToQColor(LetterColors[i]) == color)
-            return LetterColourWords[i];
+    for (const TLetterColor &letterColor : LetterColors)
+        if (ToQColor(letterColor) == color)
+            return QString::fromUtf8(letterColor.Word);
     return {};
 }
 

@@ -29,6 +29,8 @@ public:
     {
     }
 
+    int Grids() const { return GridsCount; }
+    int Columns() const { return GridColsNum; }
     int GridWidth() const;
     int CellWidth() const;
     // Left edge of grid k, counted from 1.
@@ -37,6 +39,8 @@ public:
     int FieldWidth() const { return n * WordHeight; }
     int FieldX() const { return (W - FieldWidth()) / 2; }
     int CellX(int slot) const { return FieldX() + WordHeight * slot; }
+    // The box of the whole answer row, between its outer lines.
+    QRect RowRect() const { return {FieldX(), GamePanelDY, FieldWidth(), WordHeight}; }
     // The box of a slot, between the row's lines.
     QRect SlotRect(int slot) const { return {CellX(slot), GamePanelDY, WordHeight, WordHeight}; }
 

@@ -18,26 +18,25 @@ TTileFonts::TTileFonts(const QFont &face) : Regular(face)
 }
 
 TLetterTile::TLetterTile(const QString &letter, const QColor &color, const TTileFonts &fonts,
-                         QWidget *parent)
-    : QWidget(parent), LetterText(letter), LetterColor(color), BoldFont(fonts.Bold)
+                         const TZoom &zoom, QWidget *parent)
+    : QWidget(parent), LetterText(letter), LetterColor(color), BoldFont(fonts.Bold), Zoom(zoom)
 {
     // Sized from the regular letter; the bold one is drawn in a box 3 pixels wider.
     const QFontMetrics regular(fonts.Regular);
     Board.setSize(QSize(regular.horizontalAdvance(letter) + 3, regular.height()));
-    QWidget::resize(Board.size());
+    FollowZoom();
     setCursor(Qt::PointingHandCursor);
 }
 
-void TLetterTile::move(int x, int y)
+void TLetterTile::MoveOnBoard(QPoint pos)
 {
-    Board.moveTo(x, y);
-    QWidget::setGeometry(Zoom.ToWindow(Board));
+    Board.moveTo(pos);
+    FollowZoom();
 }
 
-void TLetterTile::SetZoom(const TZoom &zoom)
+void TLetterTile::FollowZoom()
 {
-    Zoom = zoom;
-    QWidget::setGeometry(Zoom.ToWindow(Board));
+    setGeometry(Zoom.ToWindow(Board));
 }
 
 QPoint TLetterTile::BoardPoint(const QMouseEvent *event) const

@@ -25,27 +25,22 @@ class TLetterTile : public QWidget
     Q_OBJECT
 
 public:
+    // The zoom is the window's own, read at every placement and paint.
     TLetterTile(const QString &letter, const QColor &color, const TTileFonts &fonts,
-                QWidget *parent);
+                const TZoom &zoom, QWidget *parent);
 
     QString Letter() const { return LetterText; }
     QColor Color() const { return LetterColor; }
     int Tag = 0; // home-cell number r*6 + c
 
-    // A tile's place and size are its place on the board, in logical pixels, whatever the
-    // window's zoom. These hide QWidget's own, which are in the window's pixels.
-    void move(int x, int y);
-    void move(const QPoint &pos) { move(pos.x(), pos.y()); }
-    QPoint pos() const { return Board.topLeft(); }
-    int x() const { return Board.x(); }
-    int y() const { return Board.y(); }
-    QSize size() const { return Board.size(); }
-    int width() const { return Board.width(); }
-    int height() const { return Board.height(); }
-    QRect geometry() const { return Board; }
-
-    // Places the tile in the window's pixels for the zoom; its board place stays.
-    void SetZoom(const TZoom &zoom);
+    // The tile's place and size on the board, in logical pixels, whatever the window's zoom;
+    // QWidget's own geometry is in the window's pixels.
+    QRect BoardRect() const { return Board; }
+    QPoint BoardPos() const { return Board.topLeft(); }
+    QSize BoardSize() const { return Board.size(); }
+    void MoveOnBoard(QPoint pos);
+    // Places the tile in the window's pixels again after the window's zoom changed.
+    void FollowZoom();
 
     // Asks for the tile to be put into the answer row, as Space does on its cell. Answered from
     // the event loop, so a caller such as assistive technology is not kept waiting through the
@@ -75,6 +70,6 @@ private:
     QColor LetterColor;
     QFont BoldFont;
     QRect Board;
-    TZoom Zoom;
+    const TZoom &Zoom;
     QPainterPath OutlinePath; // the letter's outline, made at its first filled paint
 };

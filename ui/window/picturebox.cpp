@@ -24,7 +24,7 @@ const QPixmap &TPictureBox::Picture()
 void TPictureBox::Place(const QRect &logical, const TZoom &zoom)
 {
     Box = logical.size();
-    Zoom = zoom;
+    Zoom = &zoom;
     setGeometry(zoom.ToWindow(logical));
 }
 
@@ -55,7 +55,7 @@ void TPictureBox::paintEvent(QPaintEvent *)
     const QSize size = ProportionalSize(full.size(), box);
     // Scaled once from the full picture at the screen's own resolution, and kept for repaints.
     const qreal ratio = devicePixelRatioF();
-    const QSize device = TZoom(Zoom.Value() * ratio).ToWindow(size);
+    const QSize device = TZoom((Zoom ? Zoom->Value() : 1) * ratio).ToWindow(size);
     if (Scaled.isNull() || Scaled.devicePixelRatio() != ratio || Scaled.size() != device) {
         Scaled = full.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         Scaled.setDevicePixelRatio(ratio);

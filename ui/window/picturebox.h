@@ -27,7 +27,7 @@ public:
     const QPixmap &Picture();
 
     // Puts the box at its logical rectangle on a zoomed window; the picture is drawn at the
-    // zoomed size of what it takes in that box.
+    // zoomed size of what it takes in that box, at the window's zoom, which outlives the box.
     void Place(const QRect &logical, const TZoom &zoom);
 
 protected:
@@ -36,7 +36,7 @@ protected:
 private:
     QString Source;
     QSize Box; // logical, as laid out
-    TZoom Zoom;
+    const TZoom *Zoom = nullptr; // the window's, once placed
     QPixmap Full;
     QPixmap Scaled; // Full at the drawn size and the screen's pixel ratio
 };

@@ -8,45 +8,28 @@
 #include "exitquestion.h"
 #include "feedbackinput.h"
 #include "graphicscolor.h"
-#include "keyboardplay.h"
 #include "lettertile.h"
 #include "picturebox.h"
 #include "random.h"
-#include "spokentask.h"
+#include "phrases.h"
 #include "titlereader.h"
+#include "zoomrules.h"
 #include "ui_uMain.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QDialog>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QTimer>
 #include <QWindow>
 
-#include <functional>
-
-namespace {
-// Sees events on their way to any receiver, and lets every one through.
-class TEventWatch : public QObject
-{
-public:
-    explicit TEventWatch(std::function<void(QObject *, QEvent *)> see) : See(std::move(see)) {}
-
-protected:
-    bool eventFilter(QObject *receiver, QEvent *event) override
-    {
-        See(receiver, event);
-        return false;
-    }
-
-private:
-    std::function<void(QObject *, QEvent *)> See;
-};
-} // namespace
+#include <optional>
 
 TForm1::TForm1(QWidget *parent, std::chrono::milliseconds feedbackDuration)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), GameState(this), TileFonts(font()),
@@ -57,23 +40,24 @@ TForm1::TForm1(QWidget *parent, std::chrono::milliseconds feedbackDuration)
     setupFonts();
     setupStatusBar();
     setupControls();
-    // A drag whose release goes elsewhere must still end: every event of the program passes
-    // this watch first (a test of one flag while no tile is dragged).
-    EventWatch = std::make_unique<TEventWatch>([this](QObject *receiver, QEvent *event) {
-        if (DragCannotGoOn(receiver, event))
-            CancelDrag();
-    });
-    qApp->installEventFilter(EventWatch.get());
+    // Every event of the program passes the window first, and goes on (a test of a flag or two
+    // while no tile is dragged): a drag whose release goes elsewhere must still end, and a press
+    // anywhere in the window hides the keyboard's cursor before a tile or a label takes it.
+    qApp->installEventFilter(this);
     setupKeyboard();
     setupAccessibility();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // The children go next, and their destruction is no event to watch.
+    qApp->removeEventFilter(this);
+}
 
 void TForm1::setupWindow()
 {
     // The board's numbers are pixels of a 999 x 742 client area placed where it was laid out.
-    move(216, 71);
+    move(TZoomRules::LaidOutPlace);
 }
 
 void TForm1::setupFonts()
@@ -126,12 +110,14 @@ void TForm1::setupControls()
 
 void TForm1::setupKeyboard()
 {
-    // Keys would reach the window anyway; taking the focus tells assistive technology so.
+    // Keys would reach the window anyway; taking the focus tells assistive technology so. The
+    // cursor's keys come to keyPressEvent; commands are shortcuts of the window.
     setFocusPolicy(Qt::StrongFocus);
-    Keyboard = new TKeyboardPlay(this);
-    connect(Keyboard, &TKeyboardPlay::DropRequested, this, &TForm1::DropIntoSlot);
-    connect(Keyboard, &TKeyboardPlay::AboutRequested, this, &TForm1::Label2Click);
-    connect(Keyboard, &TKeyboardPlay::CursorMoved, this, &BoardAccessibility::AnnounceCursor);
+    auto *about = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(about, &QShortcut::activated, this, [this] {
+        if (ReadyForKeys())
+            Label2Click();
+    });
 }
 
 void TForm1::setupAccessibility()
@@ -166,7 +152,16 @@ TBoardGeometry TForm1::Geometry() const
 
 TLetterTile *TForm1::DraggedTile() const
 {
-    return GameState.MPressed ? Dragged.data() : nullptr;
+    return GameState.MPressed ? TileAt(GameState.DraggedTag) : nullptr;
+}
+
+TLetterTile *TForm1::TileAt(int cell) const
+{
+    const TTask *task = GameState.CurrentTask();
+    if (!task || cell < 0 || cell >= TaskGridCells)
+        return nullptr;
+    const TCoords c = NumToCoords(cell);
+    return task->Letters[c.r][c.c].Image;
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -187,53 +182,8 @@ void TForm1::FormShow()
 
 void TForm1::paintEvent(QPaintEvent *)
 {
-    // The board is drawn in whole logical pixels, with filled rectangles rather than stroked
-    // lines: every pixel stands where the board's numbers put it at any pixel ratio, and no
-    // stroker runs at every paint.
-    TBoardPainter painter(this, Zoom());
-    const TBoardGeometry g = Geometry();
-
-    // A frame from corner (x1, y1) to (x2, y2), white inside, its 3-pixel black edge centred on
-    // the corners' lines.
-    auto Frame = [&](int x1, int y1, int x2, int y2) {
-        const QRect r = QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized();
-        painter.fillRect(r, Qt::white);
-        painter.fillRect(r.left() - 1, r.top() - 1, r.width() + 2, 3, Qt::black);
-        painter.fillRect(r.left() - 1, r.bottom() - 1, r.width() + 2, 3, Qt::black);
-        painter.fillRect(r.left() - 1, r.top() - 1, 3, r.height() + 2, Qt::black);
-        painter.fillRect(r.right() - 1, r.top() - 1, 3, r.height() + 2, Qt::black);
-    };
-    // A one-pixel line from (x1, y1) to (x2, y2), both ends included; vertical or horizontal.
-    auto Line = [&](int x1, int y1, int x2, int y2) {
-        painter.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized(), Qt::black);
-    };
-
-    auto DrawLetterWindows = [&] {
-        const int x = g.FieldX(), w = g.FieldWidth();
-        Frame(x, GamePanelDY, x + w, GamePanelDY + WordHeight);
-        for (int k = 1; k < w / WordHeight; ++k)
-            Line(g.CellX(k), GamePanelDY, g.CellX(k), GamePanelDY + WordHeight);
-    };
-
-    auto DrawGrid = [&](int gx) {
-        const int gridWidth = g.GridWidth();
-        Frame(gx, GridsDY, gx + gridWidth, GridsDY + GridHeight);
-        for (int c = 0; c < GameState.GridColsNum; ++c) {
-            const int x = gx + c * g.CellWidth();
-            Line(x, GridsDY, x, GridsDY + GridHeight);
-        }
-        for (int r = 0; r < GridRowsNum; ++r) {
-            const int y = GridsDY + CellHeight * r;
-            Line(gx, y, gx + gridWidth, y);
-        }
-    };
-
     // Before the first level there is no word, and so no answer row, to paint.
-    if (GameState.CurrentTask())
-        DrawLetterWindows();
-    for (int GridNum = 1; GridNum <= GameState.GridsCount; ++GridNum)
-        DrawGrid(g.GridLeft(GridNum));
-    Keyboard->Paint(painter, g);
+    TBoardPainter(this, Zoom()).PaintBoard(Geometry(), GameState.CurrentTask(), KeyCursor);
 }
 
 void TForm1::resizeEvent(QResizeEvent *event)
@@ -251,7 +201,7 @@ void TForm1::SetZoom(qreal zoom, QSize logicalSize)
     Layout->SetZoom(TZoom(zoom), logicalSize);
     ui->Label1->adjustSize();
     for (TLetterTile *tile : findChildren<TLetterTile *>(Qt::FindDirectChildrenOnly))
-        tile->SetZoom(Zoom());
+        tile->FollowZoom();
     KeepAnchors();
     FormResize();
     update();
@@ -279,15 +229,15 @@ void TForm1::FormResize()
             continue;
         const TCoords cell = NumToCoords(GameState.Answer[i]);
         if (TLetterTile *tile = task->Letters[cell.r][cell.c].Image)
-            tile->move(g.SnapPos(i, tile->width()));
+            tile->MoveOnBoard(g.SnapPos(i, tile->BoardSize().width()));
     }
     for (int r = 0; r < TaskGridHeight; ++r)
         for (int c = 0; c < TaskGridWidth; ++c) {
             TLetterTile *tile = task->Letters[r][c].Image;
             if (!tile || GameState.AnswerHas(tile->Tag))
                 continue;
-            const QPoint home = g.HomePos(r, c, tile->size());
-            tile->move(home);
+            const QPoint home = g.HomePos(r, c, tile->BoardSize());
+            tile->MoveOnBoard(home);
             // A tile under drag is sent home too; if it is let go outside a free slot, it goes
             // back to its new home, not to where its cell was before the resize.
             if (tile == DraggedTile()) {
@@ -320,6 +270,21 @@ bool TForm1::event(QEvent *event)
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (DragCannotGoOn(watched, event))
+        CancelDrag();
+    if (watched == windowHandle()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::TouchBegin:
+        case QEvent::TabletPress:
+            ShowCursor(false);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
     if (watched == ui->Label2 && event->type() == QEvent::MouseButtonRelease) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton &&
@@ -349,6 +314,96 @@ void TForm1::ReadTaskAloud()
         TitleReader->Read(SpokenTask(GameState.LevelNum, task->Color.ColorName));
 }
 
+// ---- Keys --------------------------------------------------------------------------------
+
+void TForm1::keyPressEvent(QKeyEvent *event)
+{
+    // Keys held with Ctrl, Alt or the system key are the desktop's.
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return QWidget::keyPressEvent(event);
+    std::optional<TCursor::TMove> move;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        move = TCursor::TMove::Left;
+        break;
+    case Qt::Key_Right:
+        move = TCursor::TMove::Right;
+        break;
+    case Qt::Key_Up:
+        move = TCursor::TMove::Up;
+        break;
+    case Qt::Key_Down:
+        move = TCursor::TMove::Down;
+        break;
+    case Qt::Key_Tab:
+        move = TCursor::TMove::Next;
+        break;
+    case Qt::Key_Backtab:
+        move = TCursor::TMove::Previous;
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        break;
+    default:
+        return QWidget::keyPressEvent(event);
+    }
+    if (!ReadyForKeys() || !GameState.CurrentTask())
+        return;
+    // The first key only shows the cursor where it stands: no letter moves before the pupil has
+    // seen which one is framed.
+    if (!KeyCursor.Shown())
+        ShowCursor(true);
+    else if (move)
+        MoveCursor(*move);
+    else
+        PlaceByKey(TileUnderCursor());
+}
+
+bool TForm1::focusNextPrevChild(bool)
+{
+    // Tab walks the grid's cells, not the window's controls.
+    return false;
+}
+
+void TForm1::ShowCursor(bool shown)
+{
+    if (shown == KeyCursor.Shown())
+        return;
+    shown ? KeyCursor.Show() : KeyCursor.Hide();
+    UpdateCursorCell();
+    if (shown)
+        BoardAccessibility::AnnounceCursor(TileUnderCursor());
+}
+
+void TForm1::MoveCursor(TCursor::TMove move)
+{
+    UpdateCursorCell();
+    if (!KeyCursor.Move(move))
+        return;
+    UpdateCursorCell();
+    BoardAccessibility::AnnounceCursor(TileUnderCursor());
+}
+
+void TForm1::UpdateCursorCell()
+{
+    if (!GameState.CurrentTask())
+        return;
+    const TCoords cell = NumToCoords(KeyCursor.Cell());
+    // The cell is in board pixels; the window repaints its own, a pixel more for the rounding.
+    update(Zoom().ToWindow(Geometry().CellRect(cell.r, cell.c)).adjusted(-1, -1, 1, 1));
+}
+
+void TForm1::PlaceByKey(TLetterTile *tile)
+{
+    // A tile of a level that is gone, a feedback on screen, or a letter that the mouse holds.
+    if (!tile || tile->parent() != this || !ReadyForKeys() || GameState.MPressed)
+        return;
+    const int slot = GameState.FreeSlotFor(tile->Tag);
+    if (slot >= 0)
+        DropIntoSlot(tile, slot);
+}
+
 void TForm1::closeEvent(QCloseEvent *event)
 {
     // The question takes the pointer: the letter in the pupil's hand goes home first.
@@ -371,16 +426,15 @@ void TForm1::FormCloseQuery(bool &CanClose)
 
 TLetterTile *TForm1::CreateTile(int r, int c, const TLetter &letter)
 {
-    auto *tile = new TLetterTile(letter.Letter, ToQColor(letter.Color), TileFonts, this);
+    auto *tile = new TLetterTile(letter.Letter, ToQColor(letter.Color), TileFonts, Zoom(), this);
     tile->Tag = r * TaskGridWidth + c;
-    tile->SetZoom(Zoom());
-    tile->move(Geometry().HomePos(r, c, tile->size()));
+    tile->MoveOnBoard(Geometry().HomePos(r, c, tile->BoardSize()));
     // Tiles stack in the order they are made, above the laid-out pictures and labels.
     tile->stackUnder(ui->StatusBar1);
     connect(tile, &TLetterTile::MouseDown, this, &TForm1::Image1MouseDown);
     connect(tile, &TLetterTile::MouseMove, this, &TForm1::Image1MouseMove);
     connect(tile, &TLetterTile::MouseUp, this, &TForm1::Image1MouseUp);
-    connect(tile, &TLetterTile::Activated, Keyboard, &TKeyboardPlay::Place);
+    connect(tile, &TLetterTile::Activated, this, &TForm1::PlaceByKey);
     tile->show();
     return tile;
 }
@@ -399,7 +453,9 @@ void TForm1::SetTitle(const QString &text)
 {
     // A new title is a new level, or the same one laid out anew.
     BoardAccessibility::AnnounceTask(ui->Label1, text);
-    Keyboard->NewLevel();
+    UpdateCursorCell();
+    KeyCursor.NewLevel();
+    UpdateCursorCell();
     ui->Label1->setText(text);
     ui->Label1->adjustSize();
 }
@@ -424,39 +480,38 @@ void TForm1::Image1MouseDown(TLetterTile *Sender, Qt::MouseButton, Qt::KeyboardM
                              int Y)
 {
     // A placed letter stays placed until the level is built anew.
-    if (Geometry().GetLetterInAnswer(Sender->geometry()).Num >= 0)
+    if (Geometry().GetLetterInAnswer(Sender->BoardRect()).Num >= 0)
         return;
     // One drag at a time, and it keeps its way home: a second button on the dragged tile goes
     // on with the same drag, and a press on another tile meanwhile (a second finger) is
     // ignored.
     if (GameState.MPressed)
         return;
-    GameState.ImgOldX = Sender->x();
-    GameState.ImgOldY = Sender->y();
+    GameState.ImgOldX = Sender->BoardPos().x();
+    GameState.ImgOldY = Sender->BoardPos().y();
     GameState.MPX = X;
     GameState.MPY = Y;
     GameState.MPressed = true;
-    Dragged = Sender;
+    GameState.DraggedTag = Sender->Tag;
 }
 
 void TForm1::Image1MouseMove(TLetterTile *Sender, Qt::KeyboardModifiers, int X, int Y)
 {
-    if (!GameState.MPressed || Sender != Dragged)
+    if (Sender != DraggedTile())
         return;
-    Sender->move(Sender->x() + X - GameState.MPX, Sender->y() + Y - GameState.MPY);
+    Sender->MoveOnBoard(Sender->BoardPos() + QPoint(X - GameState.MPX, Y - GameState.MPY));
 }
 
 void TForm1::Image1MouseUp(TLetterTile *Sender, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 {
-    if (!GameState.MPressed || Sender != Dragged)
+    if (Sender != DraggedTile())
         return;
     GameState.MPressed = false;
-    Dragged = nullptr;
+    GameState.DraggedTag = -1;
 
-    const TBoardGeometry g = Geometry();
-    const int slot = g.GetLetterInAnswer(Sender->geometry()).Num;
-    if (slot < 0 || GameState.Answer[slot] != -1) {
-        Sender->move(GameState.ImgOldX, GameState.ImgOldY);
+    const int slot = Geometry().GetLetterInAnswer(Sender->BoardRect()).Num;
+    if (!GameState.MayPlace(Sender->Tag, slot)) {
+        Sender->MoveOnBoard(QPoint(GameState.ImgOldX, GameState.ImgOldY));
         return;
     }
     DropIntoSlot(Sender, slot);
@@ -464,8 +519,8 @@ void TForm1::Image1MouseUp(TLetterTile *Sender, Qt::MouseButton, Qt::KeyboardMod
 
 void TForm1::DropIntoSlot(TLetterTile *tile, int slot)
 {
-    tile->move(Geometry().SnapPos(slot, tile->width()));
-    GameState.Answer[slot] = tile->Tag;
+    tile->MoveOnBoard(Geometry().SnapPos(slot, tile->BoardSize().width()));
+    GameState.Place(tile->Tag, slot);
     BoardAccessibility::AnnouncePlacement(this, tile, slot);
     // Drawn in its slot before the row is judged. Input stays queued for after the judging.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -485,9 +540,9 @@ bool TForm1::ReadyForKeys()
 void TForm1::CancelDrag()
 {
     if (TLetterTile *tile = DraggedTile())
-        tile->move(GameState.ImgOldX, GameState.ImgOldY);
+        tile->MoveOnBoard(QPoint(GameState.ImgOldX, GameState.ImgOldY));
     GameState.MPressed = false;
-    Dragged = nullptr;
+    GameState.DraggedTag = -1;
 }
 
 bool TForm1::DragCannotGoOn(const QObject *receiver, const QEvent *event) const

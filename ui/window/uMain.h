@@ -5,18 +5,17 @@
 #pragma once
 
 #include "boardgeometry.h"
+#include "cursor.h"
 #include "game.h"
 #include "lettertile.h"
 #include "zoomedlayout.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <chrono>
 #include <memory>
 
 class QDialog;
-class TKeyboardPlay;
 class TPictureBox;
 class TSpeaker;
 class TTitleReader;
@@ -47,6 +46,18 @@ public:
     bool FormShown() const { return Shown; }
     // The tile under drag, null while none is.
     TLetterTile *DraggedTile() const;
+    // The tile of a home cell (r*6 + c) of the level on screen, wherever it lies; null with no
+    // level.
+    TLetterTile *TileAt(int cell) const;
+
+    // The keyboard's cursor over the grid, and the tile of its cell.
+    const TCursor &Cursor() const { return KeyCursor; }
+    TLetterTile *TileUnderCursor() const { return TileAt(KeyCursor.Cell()); }
+    // Puts the tile into the leftmost free slot, as a drop there would: what Space or Enter does
+    // on its cell and a press from assistive technology does on the tile. Nothing happens to a
+    // tile of a level that is gone, to a placed letter, with no slot free, or while the mouse
+    // holds a letter.
+    void PlaceByKey(TLetterTile *tile);
     // The board's numbers for the window's width and the word on screen, as they are now.
     TBoardGeometry Geometry() const;
 
@@ -73,6 +84,8 @@ public slots:
                        int X, int Y);
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -89,6 +102,12 @@ private:
     void setupControls();
     void setupKeyboard();
     void setupAccessibility();
+
+    // The keyboard's cursor shows or moves; its cells are repainted and assistive technology
+    // told.
+    void ShowCursor(bool shown);
+    void MoveCursor(TCursor::TMove move);
+    void UpdateCursorCell();
 
     void FormShow();
     void FormResize();
@@ -122,15 +141,10 @@ private:
     std::unique_ptr<TZoomedLayout> Layout;
     TGame GameState;
     TTileFonts TileFonts;
+    TCursor KeyCursor;
     bool Shown = false;
     bool FeedbackShown = false;
-    // The tile under drag; no other tile may be moved by the drag's events.
-    QPointer<TLetterTile> Dragged;
     QDialog *AboutForm = nullptr;
     TTitleReader *TitleReader = nullptr; // owned by the title
-    TKeyboardPlay *Keyboard = nullptr;
     std::chrono::milliseconds FeedbackTime;
-    // Watches the program's events for a drag's lost release; it goes before the window's
-    // children, whose destruction it would otherwise see.
-    std::unique_ptr<QObject> EventWatch;
 };
