@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifndef Q_OS_WIN
 namespace {
 // While the application connects to the desktop, Qt's own words about a missing display (and
 // its advice to reinstall) are replaced by one line that tells a teacher what to do.
@@ -33,13 +34,19 @@ void ExplainMissingDisplay(QtMsgType type, const QMessageLogContext &context, co
     qInstallMessageHandler(ExplainMissingDisplay);
 }
 } // namespace
+#endif
 
 int main(int argc, char *argv[])
 {
     TWindowZoom::TakeDesktopScaleBelowOne();
+#ifdef Q_OS_WIN
+    // Windows always has a desktop to show the window on.
+    QApplication app(argc, argv);
+#else
     qInstallMessageHandler(ExplainMissingDisplay);
     QApplication app(argc, argv);
     qInstallMessageHandler(nullptr);
+#endif
     // Ties the window to its menu entry on desktops that look for it (Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.timparo.Timparo"));
     UseProgramFont();

@@ -12,7 +12,12 @@
 #include <QThread>
 
 namespace {
+#ifdef Q_OS_WIN
+// Windows' own speech (SAPI), which offers the voices installed with Windows' languages.
+const QString EngineName = QStringLiteral("sapi");
+#else
 const QString EngineName = QStringLiteral("speechd");
+#endif
 // How long the program, once closed, waits for the speech thread to end.
 constexpr int ExitWaitMs = 2000;
 

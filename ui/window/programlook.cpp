@@ -3,10 +3,17 @@
 #include "programlook.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QFont>
+#include <QFontDatabase>
 
 void UseProgramFont()
 {
+    // A build that carries the face (the Windows one) registers it first, so that the board is
+    // drawn in the very letters it is laid out for; elsewhere the system's copy is used.
+    QDirIterator carried(QStringLiteral(":/fonts"), {QStringLiteral("*.ttf")});
+    while (carried.hasNext())
+        QFontDatabase::addApplicationFont(carried.next());
     QFont font = QApplication::font();
     font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     QApplication::setFont(font);

@@ -1,0 +1,29 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Timparo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Prints the program a Windows shortcut (.lnk, the Shell Link format) starts: the local path of
+# its link information, as Explorer resolves it.
+# Usage: lnk_target.py SHORTCUT.lnk
+import struct
+import sys
+
+data = open(sys.argv[1], "rb").read()
+if data[:4] != b"\x4c\x00\x00\x00":
+    sys.exit("not a shortcut")
+flags = struct.unpack_from("<I", data, 0x14)[0]
+at = 0x4C
+if flags & 0x1:  # HasLinkTargetIDList
+    at += 2 + struct.unpack_from("<H", data, at)[0]
+if not flags & 0x2:  # HasLinkInfo
+    sys.exit("the shortcut has no link information")
+info = data[at:]
+header_size = struct.unpack_from("<I", info, 4)[0]
+if header_size >= 0x24:  # the path in Unicode follows the header
+    start = struct.unpack_from("<I", info, 0x1C)[0]
+    end = start
+    while info[end:end + 2] != b"\x00\x00":
+        end += 2
+    print(info[start:end].decode("utf-16-le"))
+else:
+    start = struct.unpack_from("<I", info, 0x10)[0]
+    print(info[start:info.index(b"\x00", start)].decode("cp1252"))

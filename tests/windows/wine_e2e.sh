@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Timparo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Timparo.exe under Wine on a private X server, with the real pointer:
+#   wine_e2e.sh play TIMPARO_EXE BOARD_READER SHOT_DIR
+#     the window comes up with its caption, the board reads whole (lines where they belong, one
+#     letter of an exact colour in each cell), a tile dragged from cell (1, 2) lands in slot 0,
+#     and a close request asks «Выйти из игры?» before «Да» ends the program with status 0.
+#   wine_e2e.sh installer INSTALLER BOARD_READER SHOT_DIR
+#     the installer run silently (/S) puts «Тимпаро» in the Start menu of every user, the
+#     program its shortcut starts plays as above, and the uninstaller takes program, shortcut
+#     and registry entries away; then the same for the current user alone (/CurrentUser).
+# WINEPREFIX names a prefix set up beforehand (wineboot --init).
+set -euo pipefail
+mode=$1 target=$2 board=$3 shots=$4
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../e2e/xsession.sh"
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+mkdir -p "$shots"
+runtime="$shots/wine-e2e-runtime"
+mkdir -p "$runtime" && chmod 700 "$runtime"
+shot="$shots/wine-e2e.png"
+
+# board COMMAND: the board reader on a fresh screenshot at zoom 1; its output is in $out.
+board() {
+    read -r cx cy cw ch < <(client_geometry "$win")
+    import -window root "$shot"
+    out=$(XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=offscreen "$board" "$1" "$shot" "$cx" "$cy" "$cw" "$ch" 1 2>&1)
+}
+slot0_filled() { board look && grep -q '^slot 0 #' <<<"$out"; }
+
+# play EXE: starts the program, reads the board, drags a letter into the row, closes it.
+play() {
+    "$wine" "$1" &
+    APP_PID=$!
+    win=$(timeout 60 xdotool search --sync --onlyvisible --name '^Тимпаро$' | head -n1) ||
+        fail "no window with the caption Тимпаро"
+    echo "window $win is up with the caption Тимпаро"
+    until_true 20 board check || fail "the board does not read whole: $out"
+    board look
+    grep -q '^slot 0 empty' <<<"$out" || fail "slot 0 is not empty before the drag: $out"
+    echo "the board reads whole: $(grep -c '^cell .* #' <<<"$out") cells with a letter"
+    drag_cell_1_2_to_slot_0 "$win"
+    until_true 10 slot0_filled || fail "no letter came into slot 0: $out"
+    grep -q '^cell 1 2 empty' <<<"$out" || fail "cell (1, 2) still shows a letter: $out"
+    echo "the tile from cell (1, 2) lies in $(grep '^slot 0' <<<"$out" | cut -d' ' -f1-3)"
+    cp "$shot" "$shots/wine-e2e-after-drag.png"
+
+    wmctrl -i -c "$win"
+    question=$(timeout 20 xdotool search --sync --onlyvisible --name '^Вопрос$' | head -n1) ||
+        fail "closing did not ask"
+    import -window root "$shots/wine-e2e-question.png"
+    kill -0 "$APP_PID" || fail "the program ended before the answer"
+    echo "the exit question came up"
+    # The question opens on «Нет»: Tab goes to «Да».
+    xdotool windowactivate --sync "$question" key Tab Return
+    until_true 20 eval '! kill -0 "$APP_PID" 2>/dev/null' || fail "Да did not end the program"
+    local status=0
+    wait "$APP_PID" || status=$?
+    APP_PID=
+    [[ $status -eq 0 ]] || fail "the program ended with status $status"
+    echo "Да ended the program with status 0"
+}
+
+# reg_has KEY: the key is in Wine's registry.
+reg_has() { "$wine" reg query "$1" >/dev/null 2>&1; }
+
+# install_and_play SCOPE START_MENU UNINSTALL_KEY [INSTALLER_ARGUMENTS...]
+install_and_play() {
+    local scope=$1 menu=$2 key=$3
+    shift 3
+    "$wine" "$target" /S "$@" || fail "$scope: the installer failed"
+    local link="$menu/Тимпаро.lnk"
+    [[ -f "$link" ]] || fail "$scope: no «Тимпаро» in the Start menu ($link)"
+    local exe
+    exe=$(python3 "$here/lnk_target.py" "$link")
+    echo "$scope: the Start menu's «Тимпаро» starts $exe"
+    local unix_exe
+    unix_exe=$("$wine" winepath -u "$exe" 2>/dev/null)
+    [[ -f "$unix_exe" ]] || fail "$scope: the shortcut's target is missing"
+    reg_has "$key" || fail "$scope: no entry under $key"
+    play "$exe"
+    local dir=${unix_exe%/*}
+    "$wine" "$dir/Uninstall.exe" /S
+    # The uninstaller works from a copy of itself, after the original has returned.
+    until_true 60 eval '[[ ! -e "$dir" ]]' || fail "$scope: the uninstaller left $(ls "$dir")"
+    [[ ! -e "$link" ]] || fail "$scope: the uninstaller left the shortcut"
+    ! reg_has "$key" || fail "$scope: the uninstaller left $key"
+    echo "$scope: the uninstaller took the program, its shortcut and its entry away"
+}
+
+start_x_session
+case $mode in
+play)
+    play "$target"
+    ;;
+installer)
+    drive_c=$WINEPREFIX/drive_c
+    install_and_play "every user" "$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs" \
+        'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Timparo'
+    user_menu=$("$wine" winepath -u 'C:\users\'"$(id -un)"'\AppData\Roaming\Microsoft\Windows\Start Menu\Programs' 2>/dev/null ||
+        echo "$drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs")
+    install_and_play "the current user" "$user_menu" \
+        'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Timparo' /CurrentUser
+    ;;
+*)
+    fail "unknown mode $mode"
+    ;;
+esac
+echo "passed"
