@@ -41,31 +41,20 @@ cell=$(colours_in $((ox + 10 + 326 + 5)) $((oy + 275)) 150 90)
     fail "cell (1, 2) still shows a letter"
 echo "the tile from cell (1, 2) snapped into slot 0 in colour $letters"
 
-# A close request, as the desktop's close button sends it.
+# A close request, as the desktop's close button sends it; Enter, the key a pupil plays with,
+# answers «Нет».
 wmctrl -i -c "$win"
 question=$(visible_window "Вопрос") || fail "closing did not ask"
 echo "the question came up"
 import -window root "$shots/e2e-question.png"
 kill -0 "$APP_PID" || fail "the program ended before the answer"
-# Enter, the key a pupil plays with, answers "Нет".
 xdotool windowactivate --sync "$question" key Return
 until_true 10 bash -c "! xdotool search --onlyvisible --name '^Вопрос\$' >/dev/null" ||
     fail "Enter left the question up"
 sleep 0.3
 kill -0 "$APP_PID" 2>/dev/null || fail "Enter on the question ended the game"
 echo "Enter on the question kept the game"
-wmctrl -i -c "$win"
-question=$(visible_window "Вопрос") || fail "closing again did not ask"
-xdotool windowactivate --sync "$question" key Tab Return
-
-for _ in $(seq 100); do
-    kill -0 "$APP_PID" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$APP_PID" 2>/dev/null; then fail "Да did not end the program"; fi
-status=0
-wait "$APP_PID" || status=$?
-APP_PID=
-[[ $status -eq 0 ]] || fail "the program ended with status $status"
+ask_to_close "$win" Tab Return
+ended_with_status_0 10
 echo "Да ended the program with status 0"
 echo "1 passed, 0 failed"

@@ -96,15 +96,9 @@ title_is_inert() {
 }
 # close_game SECONDS: a close request answered "Да" ends the program with status 0 in time.
 close_game() {
-    local question status=0
-    wmctrl -i -c "$win"
-    question=$(visible_window "Вопрос") || fail "closing did not ask"
-    xdotool windowactivate --sync "$question" key Tab Return
+    ask_to_close "$win" Tab Return
     SECONDS=0
-    until_true 20 eval '! kill -0 "$APP_PID" 2>/dev/null' || fail "the program did not end"
-    wait "$APP_PID" || status=$?
-    APP_PID=
-    [[ $status -eq 0 ]] || fail "the program ended with status $status"
+    ended_with_status_0 20
     [[ $SECONDS -le $1 ]] || fail "the program took $SECONDS s to end"
 }
 

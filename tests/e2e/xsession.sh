@@ -85,3 +85,23 @@ drag_cell_1_2_to_slot_0() {
     done
     xdotool mouseup 1
 }
+
+# ask_to_close WINDOW KEYS...: a close request, as the desktop's close button sends it, and the
+# exit question answered with the keys once it is up. It opens on «Нет»: "Return" keeps the
+# game, "Tab Return" chooses «Да».
+ask_to_close() {
+    local win=$1 question
+    shift
+    wmctrl -i -c "$win"
+    question=$(visible_window "Вопрос") || fail "closing did not ask"
+    xdotool windowactivate --sync "$question" key "$@"
+}
+
+# ended_with_status_0 SECONDS: the program (APP_PID) ends within the time, with status 0.
+ended_with_status_0() {
+    local status=0
+    until_true "$1" eval '! kill -0 "$APP_PID" 2>/dev/null' || fail "the program did not end"
+    wait "$APP_PID" || status=$?
+    APP_PID=
+    [[ $status -eq 0 ]] || fail "the program ended with status $status"
+}

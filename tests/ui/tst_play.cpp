@@ -280,6 +280,13 @@ void PlayTest::aPlacedTileCannotBePickedUp()
     TLetterTile *tile = TileAt(*Form, 5);
     DragCentreTo(*Form, tile, SlotCentre(*Form, 3));
     const QPoint placed = tile->BoardPos();
+    // Pressed and carried away, it does not move even while the button is held.
+    const QPoint grip = tile->BoardRect().center();
+    QTest::mousePress(Window(*Form), button, {}, grip);
+    QTest::mouseMove(Window(*Form), grip + QPoint(0, 200));
+    QCOMPARE(tile->BoardPos(), placed);
+    QVERIFY(!Form->DraggedTile());
+    QTest::mouseRelease(Window(*Form), button, {}, grip + QPoint(0, 200));
     DragCentreTo(*Form, tile, QPoint(500, 400), button);
     QCOMPARE(tile->BoardPos(), placed);
     QCOMPARE(Form->Game().Answer[3], 5);

@@ -47,19 +47,9 @@ play() {
     echo "the tile from cell (1, 2) lies in $(grep '^slot 0' <<<"$out" | cut -d' ' -f1-3)"
     cp "$shot" "$shots/wine-e2e-after-drag.png"
 
-    wmctrl -i -c "$win"
-    question=$(timeout 20 xdotool search --sync --onlyvisible --name '^Вопрос$' | head -n1) ||
-        fail "closing did not ask"
-    import -window root "$shots/wine-e2e-question.png"
-    kill -0 "$APP_PID" || fail "the program ended before the answer"
-    echo "the exit question came up"
     # The question opens on «Нет»: Tab goes to «Да».
-    xdotool windowactivate --sync "$question" key Tab Return
-    until_true 20 eval '! kill -0 "$APP_PID" 2>/dev/null' || fail "Да did not end the program"
-    local status=0
-    wait "$APP_PID" || status=$?
-    APP_PID=
-    [[ $status -eq 0 ]] || fail "the program ended with status $status"
+    ask_to_close "$win" Tab Return
+    ended_with_status_0 20
     echo "Да ended the program with status 0"
 }
 
