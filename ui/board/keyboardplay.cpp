@@ -3,6 +3,7 @@
 
 #include "keyboardplay.h"
 
+#include "boardaccessibility.h"
 #include "boardgeometry.h"
 #include "lettertile.h"
 #include "uMain.h"
@@ -183,6 +184,8 @@ void TKeyboardPlay::SetShown(bool shown)
     UpdateCursorCell();
     if (shown)
         emit CursorMoved(TileUnderCursor());
+    else
+        BoardAccessibility::AnnounceCursorHidden(Board);
 }
 
 void TKeyboardPlay::UpdateCursorCell()
