@@ -77,7 +77,7 @@ win=$(visible_window "Тимпаро") || fail "no window with the caption Ти�
 xdotool windowactivate --sync "$win"
 
 status=0
-/usr/bin/python3 "${ORCA_PLAY:-$here/orca_play.py}" --said "$said" --shots "$shots" || status=$?
+/usr/bin/python3 "$here/orca_play.py" --said "$said" --shots "$shots" || status=$?
 import -window root "$shots/e2e-orca.png"
 cp "$said" "$shots/e2e-orca-said.txt"
 if [[ $status -ne 0 ]]; then

@@ -486,6 +486,11 @@ void AnnouncePlacement(TForm1 *board, TLetterTile *tile, int slot)
 {
     if (!QAccessible::isActive())
         return;
+    // Placed by key, the letter is still under the cursor, and its window now carries the focus:
+    // a screen reader says where it went and what the row holds. It goes there first, so that
+    // the letter's own change is not read out in between.
+    if (CursorTile(board) == tile)
+        AnnounceCursor(tile);
     QAccessible::State checked;
     checked.checked = true;
     QAccessibleStateChangeEvent placed(tile, checked);
@@ -495,10 +500,6 @@ void AnnouncePlacement(TForm1 *board, TLetterTile *tile, int slot)
             QAccessibleEvent named(filled, QAccessible::NameChanged);
             QAccessible::updateAccessibility(&named);
         }
-    // Placed by key, the letter is still under the cursor, and its window now carries the focus:
-    // a screen reader says where it went and what the row holds.
-    if (CursorTile(board) == tile)
-        AnnounceCursor(tile);
 }
 
 void AnnounceCursor(TLetterTile *tile)
