@@ -5,6 +5,7 @@
 
 #include "credits.h"
 
+#include <QAccessible>
 #include <QDialog>
 #include <QRect>
 #include <QVector>
@@ -62,6 +63,8 @@ private:
     void ShowSaying(int index);
     void NextBtnClick();
     void PrevBtnClick();
+    // Tells assistive technology the saying that paging brought.
+    void AnnounceSaying();
     void Label3Click();
     void Label6Click();
     void OpenAddressOf(const QLabel *label);
@@ -82,4 +85,5 @@ private:
     QVector<int> ShowCounters;
     QVector<int> History;
     int HistoryPointer = -1;
+    QAccessible::Id SayingNoticeId = 0;
 };

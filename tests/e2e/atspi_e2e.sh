@@ -14,40 +14,14 @@ by=${3:-actions}
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xsession.sh"
 
-# bus_call ADDRESS DEST PATH METHOD [ARG]: the reply's one value.
-bus_call() {
-    dbus-send --bus="$1" --print-reply=literal --dest="$2" "$3" "$4" ${5:+"$5"} 2>/dev/null |
-        awk '{print $NF}'
-}
-
-# The processes that the buses started on demand are found through the buses, while they run:
-# the accessibility bus's launcher and daemon, and its registry.
 stop_buses() {
-    local pids=() launcher a11y registry
-    if [[ -n "${DBUS_SESSION_BUS_PID:-}" ]]; then
-        launcher=$(bus_call "$DBUS_SESSION_BUS_ADDRESS" org.freedesktop.DBus /org/freedesktop/DBus \
-            org.freedesktop.DBus.GetConnectionUnixProcessID string:org.a11y.Bus || true)
-        a11y=$(dbus-send --bus="$DBUS_SESSION_BUS_ADDRESS" --print-reply=literal --dest=org.a11y.Bus \
-            /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null | tr -d ' ' || true)
-        if [[ -n "$a11y" ]]; then
-            registry=$(bus_call "$a11y" org.freedesktop.DBus /org/freedesktop/DBus \
-                org.freedesktop.DBus.GetConnectionUnixProcessID string:org.a11y.atspi.Registry || true)
-            pids+=($registry)
-        fi
-        if [[ -n "$launcher" ]]; then
-            pids+=($(ps -o pid= --ppid "$launcher") "$launcher")
-        fi
-        pids+=("$DBUS_SESSION_BUS_PID")
-        kill "${pids[@]}" 2>/dev/null || true
-    fi
+    stop_session_bus
     stop_x_session
 }
 
 start_x_session
 trap stop_buses EXIT
-# A session bus of its own; the accessibility bus starts on it when the program asks for it.
-eval "$(dbus-launch --sh-syntax)"
-export DBUS_SESSION_BUS_ADDRESS
+start_session_bus
 
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$binary" &
 APP_PID=$!

@@ -97,7 +97,9 @@ class Board:
         self.row = next(k for k in kids if k.getRole() == pyatspi.ROLE_LIST)
         self.buttons = [k for k in kids if k.getRole() == pyatspi.ROLE_PUSH_BUTTON
                         and pyatspi.STATE_SHOWING in states(k)]
-        self.tiles = [b for b in self.buttons if b.description]
+        # The letters are the window's own list items; the answer row's windows are the row's.
+        self.tiles = [k for k in kids if k.getRole() == pyatspi.ROLE_LIST_ITEM
+                      and pyatspi.STATE_SHOWING in states(k) and k.description]
 
     def task(self):
         """The level and the colour of the task, as the heading says them."""

@@ -35,7 +35,7 @@ cleanup() {
 
 # The service's configuration: a synthesizer writes one line per sentence, "module|language|
 # voice|text", and then takes a second, as if speaking it.
-mkdir -p "$work/speechd/modules" "$work/log"
+mkdir -p "$work/speechd/modules"
 cat >"$work/speechd/speechd.conf" <<EOF
 AudioOutputMethod "alsa"
 AudioALSADevice "null"
@@ -59,11 +59,8 @@ module_conf rhvoice slt Anna >"$work/speechd/modules/rhvoice.conf"
 start_x_session
 trap cleanup EXIT
 
-socket=$work/speechd.sock
-speech-dispatcher -s -t 0 -C "$work/speechd" -c unix_socket -S "$socket" -P "$work/speechd.pid" \
-    -L "$work/log" >"$work/speechd.out" 2>&1 &
-SD_PID=$!
-until_true 20 test -S "$socket" || { cat "$work/speechd.out"; fail "speech-dispatcher did not start"; }
+start_speech_service "$work/speechd" "$work"
+socket=$SPEECH_SOCKET
 echo "speech-dispatcher $SD_PID listens on its own socket"
 
 # start_game SPEECHD_ADDRESS: the program on a runtime folder of its own, its errors kept apart.

@@ -59,6 +59,53 @@ frame_extents() {
     xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ,
 }
 
+# bus_call ADDRESS DEST PATH METHOD [ARG]: the reply's one value.
+bus_call() {
+    dbus-send --bus="$1" --print-reply=literal --dest="$2" "$3" "$4" ${5:+"$5"} 2>/dev/null |
+        awk '{print $NF}'
+}
+
+# start_session_bus: a session bus of the test's own; the accessibility bus starts on it when a
+# program asks for it.
+start_session_bus() {
+    eval "$(dbus-launch --sh-syntax)"
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
+# stop_session_bus: the session bus and what it started on demand, found through the buses while
+# they run: the accessibility bus's launcher and daemon, and its registry.
+stop_session_bus() {
+    local pids=() launcher a11y registry
+    [[ -n "${DBUS_SESSION_BUS_PID:-}" ]] || return 0
+    launcher=$(bus_call "$DBUS_SESSION_BUS_ADDRESS" org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.GetConnectionUnixProcessID string:org.a11y.Bus || true)
+    a11y=$(dbus-send --bus="$DBUS_SESSION_BUS_ADDRESS" --print-reply=literal --dest=org.a11y.Bus \
+        /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null | tr -d ' ' || true)
+    if [[ -n "$a11y" ]]; then
+        registry=$(bus_call "$a11y" org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.GetConnectionUnixProcessID string:org.a11y.atspi.Registry || true)
+        pids+=($registry)
+    fi
+    if [[ -n "$launcher" ]]; then
+        pids+=($(ps -o pid= --ppid "$launcher") "$launcher")
+    fi
+    pids+=("$DBUS_SESSION_BUS_PID")
+    kill "${pids[@]}" 2>/dev/null || true
+    DBUS_SESSION_BUS_PID=
+}
+
+# start_speech_service CONFDIR WORKDIR: speech-dispatcher with the configuration in CONFDIR, on
+# a socket of its own (SPEECH_SOCKET) and never a loudspeaker; its PID in SD_PID.
+start_speech_service() {
+    SPEECH_SOCKET=$2/speechd.sock
+    mkdir -p "$2/speechd-log"
+    speech-dispatcher -s -t 0 -C "$1" -c unix_socket -S "$SPEECH_SOCKET" -P "$2/speechd.pid" \
+        -L "$2/speechd-log" >"$2/speechd.out" 2>&1 &
+    SD_PID=$!
+    until_true 20 test -S "$SPEECH_SOCKET" ||
+        { cat "$2/speechd.out"; fail "speech-dispatcher did not start"; }
+}
+
 fail() {
     echo "FAIL: $*"
     exit 1

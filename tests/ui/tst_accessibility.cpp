@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Guards what assistive technology learns of the main window through Qt's accessibility
-// interfaces: every tile a button with its letter, colour and place, the answer row and its
+// interfaces: every tile an item with its letter, colour and place, the answer row and its
 // slots, the task heading, "?", presses that play, and the events that announce a placed letter,
-// each feedback and each new task. Does not go through AT-SPI (the end-to-end test does).
+// the cursor's letter, each feedback, each new task and the about window's new saying. Does not
+// go through AT-SPI (the end-to-end tests do, one with a real screen reader).
 #include "boardaccessibility.h"
 #include "graphicscolor.h"
 #include "programlook.h"
@@ -34,6 +35,7 @@ struct TSeenEvent
     QAccessible::Event Type;
     QAccessible::Role Role;
     QString Name;
+    QString Description;
     bool Checked;
     const QObject *Object;
 };
@@ -49,7 +51,8 @@ void Record(QAccessibleEvent *event)
     if (!iface || !iface->isValid())
         return;
     Seen.append({event->type(), iface->role(), iface->text(QAccessible::Name),
-                 bool(iface->state().checked), event->object()});
+                 iface->text(QAccessible::Description), bool(iface->state().checked),
+                 event->object()});
 }
 
 // The names carried by the events of one type from objects in one role, in order.
@@ -60,6 +63,35 @@ QStringList NamesOf(QAccessible::Event type, QAccessible::Role role)
         if (event.Type == type && event.Role == role)
             names << event.Name;
     return names;
+}
+
+// What took the focus, in order: "letter Р" for a tile in the grid, "window З" for a slot of the
+// answer row, "task", "board".
+QStringList FocusTrail()
+{
+    QStringList trail;
+    for (const TSeenEvent &event : std::as_const(Seen)) {
+        if (event.Type != QAccessible::Focus)
+            continue;
+        if (event.Role == QAccessible::Heading)
+            trail << QStringLiteral("task");
+        else if (event.Role == QAccessible::Window)
+            trail << QStringLiteral("board");
+        else
+            trail << (event.Object ? QStringLiteral("letter ") : QStringLiteral("window ")) +
+                         event.Name;
+    }
+    return trail;
+}
+
+// The answer row said as the scripted word's first letters lie in it.
+QString RowSaid(int placed)
+{
+    const QStringList word = {"З", "Е", "Б", "Р", "А"};
+    QStringList windows;
+    for (int i = 0; i < word.size(); ++i)
+        windows << (i < placed ? word[i] : QStringLiteral("пусто"));
+    return QStringLiteral("В окошках: ") + windows.join(QStringLiteral(", ")) + QLatin1Char('.');
 }
 
 QAccessibleInterface *Iface(QObject *object)
@@ -131,15 +163,17 @@ private slots:
     void init();
     void cleanup();
 
-    void tilesAreButtonsNamedByLetterAndColour_data();
-    void tilesAreButtonsNamedByLetterAndColour();
+    void tilesAreItemsNamedByLetterColourAndPlace_data();
+    void tilesAreItemsNamedByLetterColourAndPlace();
     void everyLetterColourHasItsOwnWord();
     void theTaskIsAHeadingFollowedByTheAnswerRow();
     void theAnswerRowListsItsSlotsAfterEachPlacement();
     void pressingAPlacedTileOrDuringADragDoesNothing();
     void eachFeedbackAndEachNewTaskIsAnnounced_data();
     void eachFeedbackAndEachNewTaskIsAnnounced();
-    void theKeyboardCursorCarriesTheFocus();
+    void theCursorsLetterTakesTheFocusWhereItLies_data();
+    void theCursorsLetterTakesTheFocusWhereItLies();
+    void pagingTheSayingsAnnouncesTheNewOne();
     void questionMarkIsAButtonThatOpensTheAboutWindow();
     void keysAndPressesDuringAFeedbackAreDropped_data();
     void keysAndPressesDuringAFeedbackAreDropped();
@@ -187,11 +221,11 @@ QAccessibleInterface *AccessibilityTest::Row() const
     return nullptr;
 }
 
-void AccessibilityTest::tilesAreButtonsNamedByLetterAndColour_data()
+void AccessibilityTest::tilesAreItemsNamedByLetterColourAndPlace_data()
 {
     QTest::addColumn<int>("cell");
     QTest::addColumn<QString>("letter");
-    QTest::addColumn<QString>("colour");
+    QTest::addColumn<QString>("description");
     QTest::addColumn<bool>("inRow");
     // The layout of ScriptedCells; З and Е have been dropped into the row with the mouse.
     const struct
@@ -205,17 +239,24 @@ void AccessibilityTest::tilesAreButtonsNamedByLetterAndColour_data()
         {"Б", "синий"},          {"Я", "светло-зелёный"}, {"Ё", "оранжевый"}, {"Й", "серый"},
         {"Ъ", "голубой"},        {"А", "синий"},
     };
-    for (int cell = 0; cell < TaskGridCells; ++cell)
+    const QString row = QStringLiteral(". В окошках: З, Е, пусто, пусто, пусто.");
+    for (int cell = 0; cell < TaskGridCells; ++cell) {
+        QString description = QString::fromUtf8(cells[cell].colour);
+        if (cell == 3)
+            description += QStringLiteral(", в первом окошке из пяти") + row;
+        if (cell == 7)
+            description += QStringLiteral(", во втором окошке из пяти") + row;
         QTest::addRow("cell %d, %s %s", cell, cells[cell].colour, cells[cell].letter)
-            << cell << QString::fromUtf8(cells[cell].letter)
-            << QString::fromUtf8(cells[cell].colour) << (cell == 3 || cell == 7);
+            << cell << QString::fromUtf8(cells[cell].letter) << description
+            << (cell == 3 || cell == 7);
+    }
 }
 
-void AccessibilityTest::tilesAreButtonsNamedByLetterAndColour()
+void AccessibilityTest::tilesAreItemsNamedByLetterColourAndPlace()
 {
     QFETCH(int, cell);
     QFETCH(QString, letter);
-    QFETCH(QString, colour);
+    QFETCH(QString, description);
     QFETCH(bool, inRow);
     for (int placed : {3, 7}) {
         TLetterTile *tile = TileAt(*Form, placed);
@@ -227,10 +268,9 @@ void AccessibilityTest::tilesAreButtonsNamedByLetterAndColour()
     QCOMPARE(Form->Game().Answer, (QVector<int>{3, 7, -1, -1, -1}));
 
     QAccessibleInterface *tile = Iface(TileAt(*Form, cell));
-    QCOMPARE(tile->role(), QAccessible::Button);
+    QCOMPARE(tile->role(), QAccessible::ListItem);
     QCOMPARE(tile->text(QAccessible::Name), letter);
-    QCOMPARE(tile->text(QAccessible::Description), colour);
-    QVERIFY(tile->state().checkable);
+    QCOMPARE(tile->text(QAccessible::Description), description);
     QCOMPARE(bool(tile->state().checked), inRow);
     QVERIFY(!tile->state().invisible);
     QCOMPARE(tile->rect(),
@@ -302,6 +342,8 @@ void AccessibilityTest::theAnswerRowListsItsSlotsAfterEachPlacement()
         QTRY_COMPARE(Form->Game().Answer[i], ScriptedWordCells[i]);
         expected[i] = word[i];
         QCOMPARE(ChildNames(row), expected);
+        QVERIFY2(row->child(i)->text(QAccessible::Description).endsWith(RowSaid(i + 1)),
+                 qPrintable(row->child(i)->text(QAccessible::Description)));
         for (int slot = 0; slot < row->childCount(); ++slot) {
             QAccessibleInterface *child = row->child(slot);
             QCOMPARE(child->role(), QAccessible::ListItem);
@@ -310,8 +352,11 @@ void AccessibilityTest::theAnswerRowListsItsSlotsAfterEachPlacement()
             QCOMPARE(child->rect(),
                      QRect(Form->mapToGlobal(Form->Geometry().SlotRect(slot).topLeft()),
                            QSize(WordHeight, WordHeight)));
+            // A filled window tells its letter's colour, its place and the row, as the letter does.
             QCOMPARE(child->text(QAccessible::Description),
-                     slot <= i ? QStringLiteral("синий") : QString());
+                     slot <= i ? Iface(TileAt(*Form, ScriptedWordCells[slot]))
+                                     ->text(QAccessible::Description)
+                               : QString());
         }
     }
     // The last letter completes the word: after the praise, the row of the next task.
@@ -342,23 +387,33 @@ void AccessibilityTest::eachFeedbackAndEachNewTaskIsAnnounced_data()
 {
     QTest::addColumn<int>("level");
     QTest::addColumn<bool>("wrong");
+    QTest::addColumn<bool>("cursorShown");
     QTest::addColumn<QStringList>("feedback");
     QTest::addColumn<QString>("nextTask");
-    QTest::newRow("right word") << 1 << false << QStringList{"Верно!"} << Title(2).left(3);
-    QTest::newRow("wrong word: the same task again")
-        << 1 << true << QStringList{"Неправильно, попробуй еще раз"} << Title(1);
+    QTest::newRow("right word")
+        << 1 << false << false << QStringList{"Верно!"} << Title(2).left(3);
+    QTest::newRow("right word, the cursor shown")
+        << 1 << false << true << QStringList{"Верно!"} << Title(2).left(3);
+    QTest::newRow("wrong word: the same task again, new letters")
+        << 1 << true << false << QStringList{"Неправильно, попробуй еще раз"} << Title(1);
+    QTest::newRow("wrong word, the cursor shown")
+        << 1 << true << true << QStringList{"Неправильно, попробуй еще раз"} << Title(1);
     QTest::newRow("last level: praise twice, then a new game")
-        << 9 << false << QStringList{"Верно!", "Ты прошел всю игру!"} << Title(1).left(3);
+        << 9 << false << false << QStringList{"Верно!", "Ты прошел всю игру!"}
+        << Title(1).left(3);
 }
 
 void AccessibilityTest::eachFeedbackAndEachNewTaskIsAnnounced()
 {
     QFETCH(int, level);
     QFETCH(bool, wrong);
+    QFETCH(bool, cursorShown);
     QFETCH(QStringList, feedback);
     QFETCH(QString, nextTask);
     if (level != 1)
         BuildScriptedLevel(*Random, *Form, level);
+    if (cursorShown)
+        QTest::keyClick(Form->windowHandle(), Qt::Key_Right);
     QVector<int> cells = ScriptedWordCells;
     if (wrong)
         std::swap(cells[1], cells[2]);
@@ -375,14 +430,18 @@ void AccessibilityTest::eachFeedbackAndEachNewTaskIsAnnounced()
     // Each letter was announced as it came into its slot: the tile checked, the slot named.
     QStringList checked;
     for (const TSeenEvent &event : std::as_const(Seen))
-        if (event.Type == QAccessible::StateChanged && event.Role == QAccessible::Button &&
-            event.Checked)
+        if (event.Type == QAccessible::StateChanged && event.Object && event.Checked)
             checked << event.Name;
     QStringList letters;
     for (int cell : cells)
         letters << QString::fromUtf8(ScriptedCells[cell].Letter);
     QCOMPARE(checked, letters);
-    QCOMPARE(NamesOf(QAccessible::NameChanged, QAccessible::ListItem), letters);
+    QStringList slotsNamed;
+    for (const TSeenEvent &event : std::as_const(Seen))
+        if (event.Type == QAccessible::NameChanged && event.Role == QAccessible::ListItem &&
+            !event.Object)
+            slotsNamed << event.Name;
+    QCOMPARE(slotsNamed, letters);
 
     // Each feedback, with its text, as it came up.
     QCOMPARE(NamesOf(QAccessible::ObjectShow, QAccessible::Notification), feedback);
@@ -399,34 +458,118 @@ void AccessibilityTest::eachFeedbackAndEachNewTaskIsAnnounced()
     };
     QVERIFY(firstIndex(QAccessible::NameChanged, QAccessible::Heading, false) >
             firstIndex(QAccessible::ObjectShow, QAccessible::Notification, true));
-    // Screen readers speak what takes the focus: the heading takes it once the level is built.
+    // Screen readers speak what takes the focus: the heading takes it once the level is built,
+    // and says that the letters are new after a wrong word, and where the cursor stands.
     QTRY_COMPARE(NamesOf(QAccessible::Focus, QAccessible::Heading), QStringList{task});
+    QString description;
+    for (const TSeenEvent &event : std::as_const(Seen))
+        if (event.Type == QAccessible::Focus && event.Role == QAccessible::Heading)
+            description = event.Description;
+    QStringList expected;
+    if (wrong)
+        expected << QStringLiteral("Буквы новые.");
+    if (cursorShown) {
+        const TLetterTile *topLeft = TileAt(*Form, 0);
+        expected << QStringLiteral("Рамка на букве %1, %2.")
+                        .arg(topLeft->Letter(), BoardAccessibility::ColourWord(topLeft->Color()));
+    }
+    QCOMPARE(description, expected.join(QLatin1Char(' ')));
 }
 
-void AccessibilityTest::theKeyboardCursorCarriesTheFocus()
+void AccessibilityTest::theCursorsLetterTakesTheFocusWhereItLies_data()
 {
-    auto focused = [this] {
-        QList<int> cells;
-        for (int cell = 0; cell < TaskGridCells; ++cell)
-            if (Iface(TileAt(*Form, cell))->state().focused)
-                cells << cell;
-        return cells;
-    };
-    QCOMPARE(focused(), QList<int>{});
-    QTest::keyClick(Form->windowHandle(), Qt::Key_Down);
-    QCOMPARE(focused(), QList<int>{0});
-    QTest::keyClick(Form->windowHandle(), Qt::Key_Down);
-    QTest::keyClick(Form->windowHandle(), Qt::Key_Right);
-    QCOMPARE(focused(), QList<int>{7});
-    QStringList focusEvents;
-    for (const TSeenEvent &event : std::as_const(Seen))
-        if (event.Type == QAccessible::Focus && event.Role == QAccessible::Button)
-            focusEvents << event.Name;
-    // Shown on Р, then down to Ы and right to Е.
-    QCOMPARE(focusEvents, (QStringList{"Р", "Ы", "Е"}));
-    // A press of the mouse takes the cursor, and the focus with it, away.
-    QTest::mouseClick(Form->windowHandle(), Qt::LeftButton, {}, QPoint(500, 600));
-    QCOMPARE(focused(), QList<int>{});
+    // Keys, with 0 for a click of the mouse on the board away from any letter.
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QStringList>("trail");
+    QTest::addColumn<QString>("lastSaid");
+    QTest::newRow("the first key shows the cursor on the top-left letter")
+        << QList<int>{Qt::Key_Down} << QStringList{"letter Р"} << "синий";
+    QTest::newRow("down, down, right")
+        << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Right}
+        << QStringList{"letter Р", "letter Ы", "letter Е"} << "синий";
+    QTest::newRow("stopped at the edge: no second announcement")
+        << QList<int>{Qt::Key_Left, Qt::Key_Left, Qt::Key_Up} << QStringList{"letter Р"}
+        << "синий";
+    QTest::newRow("Space: the letter's window takes the focus")
+        << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space}
+        << QStringList{"letter Р", "letter Ж", "letter Ш", "letter З", "window З"}
+        << QStringLiteral("синий, в первом окошке из пяти. ") + RowSaid(1);
+    QTest::newRow("two placed, then back onto the first")
+        << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space,
+                      Qt::Key_Down, Qt::Key_Left, Qt::Key_Left, Qt::Key_Space, Qt::Key_Up,
+                      Qt::Key_Right, Qt::Key_Right}
+        << QStringList{"letter Р", "letter Ж", "letter Ш", "letter З", "window З", "letter Ц",
+                       "letter Щ", "letter Е", "window Е", "letter Ж", "letter Ш", "window З"}
+        << QStringLiteral("синий, в первом окошке из пяти. ") + RowSaid(2);
+    QTest::newRow("from a placed letter straight onto another")
+        << QList<int>{Qt::Key_Right, Qt::Key_Space, Qt::Key_Right, Qt::Key_Space, Qt::Key_Left,
+                      Qt::Key_Right}
+        << QStringList{"letter Р", "window Р", "letter Ж", "window Ж", "window Р", "window Ж"}
+        << "розовый, во втором окошке из пяти. В окошках: Р, Ж, пусто, пусто, пусто.";
+    QTest::newRow("Space on a placed letter: nothing new")
+        << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space,
+                      Qt::Key_Space}
+        << QStringList{"letter Р", "letter Ж", "letter Ш", "letter З", "window З"}
+        << QStringLiteral("синий, в первом окошке из пяти. ") + RowSaid(1);
+    QTest::newRow("a mouse press gives the focus to the board; the next key, the letter")
+        << QList<int>{Qt::Key_Right, 0, Qt::Key_Right}
+        << QStringList{"letter Р", "board", "letter Р"} << "синий";
+    QTest::newRow("after a mouse press, a placed letter in its window")
+        << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space,
+                      0, Qt::Key_Down}
+        << QStringList{"letter Р", "letter Ж", "letter Ш", "letter З", "window З", "board",
+                       "window З"}
+        << QStringLiteral("синий, в первом окошке из пяти. ") + RowSaid(1);
+}
+
+void AccessibilityTest::theCursorsLetterTakesTheFocusWhereItLies()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QStringList, trail);
+    QFETCH(QString, lastSaid);
+    for (int key : keys) {
+        if (key)
+            QTest::keyClick(Form->windowHandle(), Qt::Key(key));
+        else
+            QTest::mouseClick(Form->windowHandle(), Qt::LeftButton, {}, QPoint(500, 600));
+    }
+    QCOMPARE(FocusTrail(), trail);
+    // Said as the focus came, and still so.
+    QCOMPARE(Seen.isEmpty() ? QString() : [] {
+        for (qsizetype i = Seen.size() - 1; i >= 0; --i)
+            if (Seen[i].Type == QAccessible::Focus)
+                return Seen[i].Description;
+        return QString();
+    }(), lastSaid);
+    // Only what carries the cursor says it is focused: the letter in the grid, or its window.
+    QStringList focused;
+    for (int cell = 0; cell < TaskGridCells; ++cell)
+        if (Iface(TileAt(*Form, cell))->state().focused)
+            focused << QStringLiteral("letter ") + TileAt(*Form, cell)->Letter();
+    for (int slot = 0; slot < Row()->childCount(); ++slot)
+        if (Row()->child(slot)->state().focused)
+            focused << QStringLiteral("window ") + Row()->child(slot)->text(QAccessible::Name);
+    QCOMPARE(focused, trail.last() == QLatin1String("board") ? QStringList() : trail.mid(trail.size() - 1));
+}
+
+void AccessibilityTest::pagingTheSayingsAnnouncesTheNewOne()
+{
+    TAboutForm about(Form.get());
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    auto *memo = about.findChild<QPlainTextEdit *>("Memo1");
+    const QString first = memo->toPlainText();
+    ForgetWhatWasSeen();
+    // Opening says nothing of its own: the window is read as it comes.
+    QCOMPARE(NamesOf(QAccessible::ObjectShow, QAccessible::Notification), QStringList());
+    QTest::mouseClick(about.findChild<QWidget *>("NextBtn"), Qt::LeftButton);
+    const QString second = memo->toPlainText();
+    QVERIFY(second != first);
+    QTest::mouseClick(about.findChild<QWidget *>("PrevBtn"), Qt::LeftButton);
+    // At the first saying already: nothing new to say.
+    QTest::mouseClick(about.findChild<QWidget *>("PrevBtn"), Qt::LeftButton);
+    QCOMPARE(NamesOf(QAccessible::ObjectShow, QAccessible::Notification),
+             (QStringList{second, first}));
 }
 
 void AccessibilityTest::questionMarkIsAButtonThatOpensTheAboutWindow()

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 #include <QWindow>
 
@@ -18,6 +19,13 @@
 
 namespace BoardAccessibility {
 namespace {
+
+// The task headings whose task has been laid out anew after a wrong word.
+QSet<const QObject *> &LaidAnew()
+{
+    static QSet<const QObject *> laidAnew;
+    return laidAnew;
+}
 
 
 // The board, while it is whole: the painted row and its slots read its game, which is gone once
@@ -42,7 +50,60 @@ QAccessible::State ShownWith(const QPointer<TForm1> &board)
     return s;
 }
 
-// A laid-out control seen in another role than its kind's, with its own name and press action.
+// The tile the keyboard cursor frames, while the cursor is shown.
+const TLetterTile *CursorTile(const TForm1 *board)
+{
+    return board && board->Cursor().Shown() ? board->TileUnderCursor() : nullptr;
+}
+
+// "во втором окошке из четырёх": where a placed letter stands, in words, as a digit would be
+// read in the wrong case.
+QString SlotWords(int slot, int count)
+{
+    static const char *const ordinals[] = {"первом", "втором",  "третьем", "четвёртом",
+                                           "пятом",  "шестом",  "седьмом", "восьмом"};
+    static const char *const counts[] = {"одного", "двух", "трёх",  "четырёх",
+                                         "пяти",   "шести", "семи", "восьми"};
+    constexpr int known = int(std::size(ordinals));
+    const QString place = slot < known ? QString::fromUtf8(ordinals[slot])
+                                       : QString::number(slot + 1) + QStringLiteral("-м");
+    const QString of = count <= known ? QString::fromUtf8(counts[count - 1])
+                                      : QString::number(count);
+    return (slot == 1 ? QStringLiteral("во ") : QStringLiteral("в ")) + place +
+           QStringLiteral(" окошке из ") + of;
+}
+
+// The answer row as it stands: "В окошках: К, О, пусто, пусто."
+QString RowWords(const TForm1 &board)
+{
+    const TTask *task = board.Game().CurrentTask();
+    QStringList windows;
+    for (int num : board.Game().Answer) {
+        if (num < 0 || !task) {
+            windows << QStringLiteral("пусто");
+            continue;
+        }
+        const TCoords cell = NumToCoords(num);
+        windows << task->Letters[cell.r][cell.c].Letter;
+    }
+    return QStringLiteral("В окошках: ") + windows.join(QStringLiteral(", ")) + QLatin1Char('.');
+}
+
+// The heading's words after the task: that the letters are new after a wrong word, and where
+// the cursor stands as a level begins, since the heading, not the letter, takes the focus then.
+QString HeadingDescription(const QWidget *heading)
+{
+    QStringList words;
+    if (LaidAnew().contains(heading))
+        words << QStringLiteral("Буквы новые.");
+    if (const TLetterTile *tile = CursorTile(qobject_cast<const TForm1 *>(heading->parent())))
+        words << QStringLiteral("Рамка на букве %1, %2.")
+                     .arg(tile->Letter(), ColourWord(tile->Color()));
+    return words.join(QLatin1Char(' '));
+}
+
+// A laid-out control seen in another role than its kind's, with its own name and press action;
+// the task heading also with its description.
 struct TExposure
 {
     QAccessible::Role Role;
@@ -69,7 +130,11 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? Exposure.Name() : QAccessibleWidget::text(t);
+        if (t == QAccessible::Name)
+            return Exposure.Name();
+        if (t == QAccessible::Description && Exposure.Role == QAccessible::Heading)
+            return HeadingDescription(widget());
+        return QAccessibleWidget::text(t);
     }
     QStringList actionNames() const override
     {
@@ -87,12 +152,14 @@ private:
     TExposure Exposure;
 };
 
-// A letter tile: a button named by its letter and described by its colour, checked while it
-// lies in the answer row; pressing it does what Space does on its cell.
+// A letter tile: an item named by its letter and described by its colour, and once it lies in
+// the answer row by its window there and the row as it stands; pressing it does what Space does
+// on its cell. An item rather than a button: a screen reader then says only the letter and its
+// colour, not "button" with every letter.
 class TTileAccessible : public QAccessibleWidget
 {
 public:
-    explicit TTileAccessible(TLetterTile *tile) : QAccessibleWidget(tile, QAccessible::Button) {}
+    explicit TTileAccessible(TLetterTile *tile) : QAccessibleWidget(tile, QAccessible::ListItem) {}
 
     QString text(QAccessible::Text t) const override
     {
@@ -100,7 +167,7 @@ public:
         case QAccessible::Name:
             return Tile()->Letter();
         case QAccessible::Description:
-            return ColourWord(Tile()->Color());
+            return TileDescription(*Tile());
         default:
             return QAccessibleWidget::text(t);
         }
@@ -109,10 +176,10 @@ public:
     {
         QAccessible::State s = QAccessibleWidget::state();
         const auto *board = qobject_cast<const TForm1 *>(Tile()->parent());
-        s.checkable = true;
         s.checked = board && board->Game().AnswerHas(Tile()->Tag);
         s.focusable = true;
-        s.focused = board && board->Cursor().Shown() && board->TileUnderCursor() == Tile();
+        // Once the letter lies in the row, its window there carries the cursor's focus.
+        s.focused = board && CursorTile(board) == Tile() && !s.checked;
         return s;
     }
     QStringList actionNames() const override { return {pressAction()}; }
@@ -160,7 +227,7 @@ public:
         if (t == QAccessible::Name)
             return letter ? letter->Letter : EmptySlotName();
         if (t == QAccessible::Description)
-            return letter ? ColourWord(ToQColor(letter->Color)) : QString();
+            return letter && letter->Image ? TileDescription(*letter->Image) : QString();
         return {};
     }
     void setText(QAccessible::Text, const QString &) override {}
@@ -169,7 +236,14 @@ public:
         return isValid() ? OnScreen(Board, Board->Geometry().SlotRect(Index)) : QRect();
     }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
-    QAccessible::State state() const override { return ShownWith(Board); }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = ShownWith(Board);
+        const TLetter *letter = Letter();
+        s.focusable = letter != nullptr;
+        s.focused = letter && letter->Image && CursorTile(Alive(Board)) == letter->Image;
+        return s;
+    }
 
 private:
     // The letter lying in this slot, null while it is empty.
@@ -370,10 +444,14 @@ void ExposeAs(QWidget *widget, QAccessible::Role role, std::function<QString()> 
 
 void AnnounceTask(QLabel *title, const QString &text)
 {
+    // The same task laid out anew follows a wrong word: its letters are new.
+    if (title->text() == text)
+        LaidAnew().insert(title);
+    else
+        LaidAnew().remove(title);
     if (!QAccessible::isActive())
         return;
-    // A label announces a new text of its own; the same task laid out anew after a wrong word is
-    // announced here.
+    // A label announces a new text of its own; the same task laid out anew is announced here.
     if (title->text() == text) {
         QAccessibleEvent heading(title, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&heading);
@@ -383,6 +461,8 @@ void AnnounceTask(QLabel *title, const QString &text)
     QTimer::singleShot(0, title, [title] {
         if (!QAccessible::isActive())
             return;
+        QAccessibleEvent described(title, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&described);
         QAccessibleEvent focus(title, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
     });
@@ -392,6 +472,11 @@ void AnnouncePlacement(TForm1 *board, TLetterTile *tile, int slot)
 {
     if (!QAccessible::isActive())
         return;
+    // Placed by key, the letter is still under the cursor, and its window now carries the focus:
+    // a screen reader says where it went and what the row holds. It goes there first, so that
+    // the letter's own change is not read out in between.
+    if (CursorTile(board) == tile)
+        AnnounceCursor(tile);
     QAccessible::State checked;
     checked.checked = true;
     QAccessibleStateChangeEvent placed(tile, checked);
@@ -407,8 +492,41 @@ void AnnounceCursor(TLetterTile *tile)
 {
     if (!tile || !QAccessible::isActive())
         return;
+    // A letter in the answer row is met in its window there, which says so: the same letter in
+    // the grid and in the row sound different, and the focus moves when a letter is placed.
+    auto *board = qobject_cast<TForm1 *>(tile->parent());
+    const int slot = board ? board->Game().Answer.indexOf(tile->Tag) : -1;
+    TAnswerRowAccessible *row = slot >= 0 ? RowOf(board) : nullptr;
+    if (QAccessibleInterface *window = row ? row->child(slot) : nullptr) {
+        QAccessibleEvent focus(window, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+        return;
+    }
     QAccessibleEvent focus(tile, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
+}
+
+void AnnounceCursorHidden(TForm1 *board)
+{
+    // The focus goes back to the window: a screen reader that still had it on the letter would
+    // take the cursor's showing there again for no change and say nothing.
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent focus(board, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
+QString TileDescription(const TLetterTile &tile)
+{
+    const QString colour = ColourWord(tile.Color());
+    const auto *board = qobject_cast<const TForm1 *>(tile.parent());
+    if (!board)
+        return colour;
+    const int slot = board->Game().Answer.indexOf(tile.Tag);
+    if (slot < 0)
+        return colour;
+    return colour + QStringLiteral(", ") + SlotWords(slot, int(board->Game().Answer.size())) +
+           QStringLiteral(". ") + RowWords(*board);
 }
 
 QString ColourWord(const QColor &color)

@@ -3,7 +3,7 @@
 
 // How assistive technology (a screen reader, a switch program, a test script through AT-SPI)
 // sees the main window: the window with the task heading, the answer row and its slots, each
-// tile a button named by its letter and described by its colour, "?" a button, the feedback a
+// tile an item named by its letter and described by its colour and its place in the row, "?" a button, the feedback a
 // notification. It only describes and announces; it paints nothing and moves nothing.
 #pragma once
 
@@ -35,8 +35,14 @@ void ExposeAs(QWidget *widget, QAccessible::Role role, std::function<QString()> 
 void AnnounceTask(QLabel *title, const QString &text);
 // A tile has come into a slot of the answer row.
 void AnnouncePlacement(TForm1 *board, TLetterTile *tile, int slot);
-// The keyboard cursor has come onto the cell of this tile.
+// The keyboard cursor has come onto the cell of this tile, or shown there.
 void AnnounceCursor(TLetterTile *tile);
+// A press of the pointer has hidden the keyboard cursor.
+void AnnounceCursorHidden(TForm1 *board);
+
+// How a tile is described: its colour, and once it lies in the answer row its window there and
+// the row as it stands ("красный, во втором окошке из четырёх. В окошках: О, К, пусто, пусто.").
+QString TileDescription(const TLetterTile &tile);
 
 // What a child calls a letter's colour ("синий"); empty for a colour no letter has.
 QString ColourWord(const QColor &color);

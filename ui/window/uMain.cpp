@@ -374,6 +374,8 @@ void TForm1::ShowCursor(bool shown)
     UpdateCursorCell();
     if (shown)
         BoardAccessibility::AnnounceCursor(TileUnderCursor());
+    else
+        BoardAccessibility::AnnounceCursorHidden(this);
 }
 
 void TForm1::MoveCursor(TCursor::TMove move)
