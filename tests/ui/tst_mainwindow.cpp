@@ -5,11 +5,10 @@
 // resize. Does not drag tiles or show feedback.
 #include "chars.h"
 #include "graphicscolor.h"
+#include "modalanswerer.h"
 #include "programlook.h"
 #include "uabout.h"
 #include "windowfixture.h"
-
-#include <QTimer>
 
 #include <QApplication>
 #include <QLabel>
@@ -375,24 +374,21 @@ void MainWindowTest::questionMarkOpensTheAboutWindowModally()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QString word = form.Game().CurrentWord();
     bool wasModal = false;
-    QTimer::singleShot(20, &about, [&] {
-        wasModal = QApplication::activeModalWidget() == &about && about.isVisible();
+    TModalAnswerer answerer([&](QWidget *modal) {
+        wasModal = modal == &about && about.isVisible();
         about.accept();
     });
     const QWidget *question = form.findChild<QWidget *>("Label2");
     QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, question->geometry().center());
+    QCOMPARE(answerer.Asked, 1);
     QVERIFY(wasModal);
     QVERIFY(!about.isVisible());
     QCOMPARE(form.Game().CurrentWord(), word);
     // A click elsewhere on the board opens nothing.
-    QTimer::singleShot(20, &about, [&] {
-        wasModal = about.isVisible();
-        about.accept();
-    });
-    wasModal = false;
     QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, QPoint(900, 40));
     QTest::qWait(40);
-    QVERIFY(!wasModal);
+    QCOMPARE(answerer.Asked, 1);
+    QVERIFY(!about.isVisible());
 }
 
 void MainWindowTest::windowIconComesInTheSizesOfATitleBar()

@@ -119,12 +119,8 @@ void WindowZoomTest::initTestCase()
 
 void WindowZoomTest::init()
 {
-    Form = std::make_unique<TForm1>(nullptr, Feedback);
-    Zoom = new TWindowZoom(Form.get());
-    Form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
-    BuildLevelWithWord(*Form, 1, QStringLiteral("ЗЕБРА"));
-    FlushDeletes();
+    OpenWindow(Form, Feedback, ZebraLevel,
+               [this](TForm1 &form) { Zoom = new TWindowZoom(&form); });
 }
 
 void WindowZoomTest::cleanup()
