@@ -131,8 +131,8 @@ public:
     void DragCentreTo(TForm1 &form, TLetterTile *tile, QPoint centre,
                       const std::function<void()> &meanwhile = {}) const
     {
-        const QPoint start =
-            tile->BoardPos() + QPoint(tile->BoardSize().width() / 2, tile->BoardSize().height() / 2);
+        const QPoint start = tile->BoardPos() +
+                             QPoint(tile->BoardSize().width() / 2, tile->BoardSize().height() / 2);
         Press(form, start);
         for (int step = 1; step <= 4; ++step)
             Move(form, start + (centre - start) * step / 4);

@@ -23,7 +23,7 @@ namespace {
 const qreal Netbook = 575.0 / 742;
 const qreal Zooms[] = {1, Netbook, 1.45, 2};
 
-// Where a tile follows a pointer, a rounding of the zoom away from where it was sent.
+// Whether a letter that follows a pointer is where it was sent, give or take the zoom's rounding.
 bool Near(const TZoom &zoom, QPoint a, QPoint b)
 {
     return zoom.IsOne() ? a == b : (a - b).manhattanLength() <= 2;
@@ -57,6 +57,8 @@ private:
     void FillRow(const TPupilInput &input, const QVector<int> &cells);
     // Every tile at its place in the window: its logical rectangle where the zoom shows it.
     void CheckTilesWhereTheZoomShowsThem();
+    // After a judged row: an empty row, and eighteen new tiles where the zoom shows them.
+    void CheckABoardBuiltAnew(const QList<TLetterTile *> &oldTiles);
     // The input of the row when it holds a letter while it is down, else null.
     static const TPointer *Pointer();
 
@@ -98,6 +100,17 @@ void BoardPlayTest::CheckTilesWhereTheZoomShowsThem()
 {
     for (TLetterTile *tile : BoardTiles(*Form))
         QCOMPARE(tile->geometry(), Form->Zoom().ToWindow(tile->BoardRect()));
+}
+
+void BoardPlayTest::CheckABoardBuiltAnew(const QList<TLetterTile *> &oldTiles)
+{
+    QCOMPARE(Form->Game().Answer, QVector<int>(CharCount(Form->Game().CurrentWord()), -1));
+    FlushDeletes();
+    const QList<TLetterTile *> newTiles = BoardTiles(*Form);
+    QCOMPARE(newTiles.size(), 18);
+    for (TLetterTile *tile : newTiles)
+        QVERIFY(!oldTiles.contains(tile));
+    CheckTilesWhereTheZoomShowsThem();
 }
 
 void BoardPlayTest::aLetterPutIntoTheRowSnapsIntoItsSlotAndIsRecorded()
@@ -154,7 +167,8 @@ void BoardPlayTest::aHeldLetterFollowsThePointerInLogicalPixels()
     // Onwards, far out of the window and back: the letter keeps following.
     for (QPoint by : {QPoint(37, 21), QPoint(-310, 890) - home, QPoint(-25, -2)}) {
         input->Move(*Form, home + QPoint(10, 10) + by);
-        QVERIFY2(Near(z, tile->BoardPos(), home + by), qPrintable(QDebug::toString(tile->BoardPos())));
+        QVERIFY2(Near(z, tile->BoardPos(), home + by),
+                 qPrintable(QDebug::toString(tile->BoardPos())));
         QCOMPARE(tile->geometry(), z.ToWindow(tile->BoardRect()));
     }
     input->Release(*Form, home + QPoint(-15, 8));
@@ -217,13 +231,7 @@ void BoardPlayTest::theRightWordBringsPraiseAndTheNextLevel()
     input->Place(*Form, TileAt(*Form, right[4]), 4);
     QCOMPARE(watcher.Seen.picture, QStringLiteral("HappyImage"));
     QCOMPARE(Form->Game().LevelNum, 2);
-    QCOMPARE(Form->Game().Answer, QVector<int>(CharCount(Form->Game().CurrentWord()), -1));
-    FlushDeletes();
-    const QList<TLetterTile *> newTiles = BoardTiles(*Form);
-    QCOMPARE(newTiles.size(), 18);
-    for (TLetterTile *tile : newTiles)
-        QVERIFY(!oldTiles.contains(tile));
-    CheckTilesWhereTheZoomShowsThem();
+    CheckABoardBuiltAnew(oldTiles);
 }
 
 void BoardPlayTest::aWrongWordBringsTryAgainAndTheSameLevelAnew()
@@ -237,13 +245,7 @@ void BoardPlayTest::aWrongWordBringsTryAgainAndTheSameLevelAnew()
     QCOMPARE(watcher.Seen.picture, QStringLiteral("SadImage"));
     QCOMPARE(Form->Game().LevelNum, 1);
     QCOMPARE(Form->Game().CurrentWord(), QStringLiteral("ЗЕБРА"));
-    QCOMPARE(Form->Game().Answer, QVector<int>(5, -1));
-    FlushDeletes();
-    const QList<TLetterTile *> newTiles = BoardTiles(*Form);
-    QCOMPARE(newTiles.size(), 18);
-    for (TLetterTile *tile : newTiles)
-        QVERIFY(!oldTiles.contains(tile));
-    CheckTilesWhereTheZoomShowsThem();
+    CheckABoardBuiltAnew(oldTiles);
 }
 
 QTEST_MAIN(BoardPlayTest)

@@ -266,8 +266,9 @@ void MainWindowTest::everyLevelHasEighteenNewTiles()
             const TLetter &letter = form.Game().CurrentTask()->Letters[cell.r][cell.c];
             QCOMPARE(tile->Letter(), letter.Letter);
             QCOMPARE(tile->Color(), ToQColor(letter.Color));
-            QCOMPARE(tile->BoardPos(), QPoint(10 + 163 * cell.c + (163 - tile->BoardSize().width()) / 2,
-                                         170 + 100 * cell.r + (100 - tile->BoardSize().height()) / 2));
+            QCOMPARE(tile->BoardPos(),
+                     QPoint(10 + 163 * cell.c + (163 - tile->BoardSize().width()) / 2,
+                            170 + 100 * cell.r + (100 - tile->BoardSize().height()) / 2));
             QCOMPARE(tile->BoardSize().height(), tiles[0]->height());
             QCOMPARE(tile->cursor().shape(), Qt::PointingHandCursor);
             QVERIFY(tile->isVisible());
@@ -281,8 +282,10 @@ void MainWindowTest::tilesAreSizedFromTheRegularLetter()
     QFont regular = form.font();
     regular.setPointSize(40);
     const QFontMetrics metrics(regular);
-    const TLetterTile wide(QStringLiteral("Ж"), Qt::blue, TTileFonts(form.font()), form.Zoom(), nullptr);
-    const TLetterTile narrow(QStringLiteral("Г"), Qt::blue, TTileFonts(form.font()), form.Zoom(), nullptr);
+    const TLetterTile wide(QStringLiteral("Ж"), Qt::blue, TTileFonts(form.font()), form.Zoom(),
+                           nullptr);
+    const TLetterTile narrow(QStringLiteral("Г"), Qt::blue, TTileFonts(form.font()), form.Zoom(),
+                             nullptr);
     QCOMPARE(wide.BoardSize().width(), metrics.horizontalAdvance(QStringLiteral("Ж")) + 3);
     QCOMPARE(wide.BoardSize().height(), metrics.height());
     QCOMPARE(narrow.BoardSize().height(), wide.BoardSize().height());
@@ -353,8 +356,9 @@ void MainWindowTest::resizeReLaysOutTiles()
             continue;
         TLetterTile *tile = TileAt(form, num);
         const TCoords cell = NumToCoords(num);
-        QCOMPARE(tile->BoardPos(), QPoint(10 + cellWidth * cell.c + (cellWidth - tile->BoardSize().width()) / 2,
-                                     170 + 100 * cell.r + (100 - tile->BoardSize().height()) / 2));
+        QCOMPARE(tile->BoardPos(),
+                 QPoint(10 + cellWidth * cell.c + (cellWidth - tile->BoardSize().width()) / 2,
+                        170 + 100 * cell.r + (100 - tile->BoardSize().height()) / 2));
     }
     QCOMPARE(BoardTiles(form).size(), 18);
     const auto *question = form.findChild<QWidget *>("Label2");

@@ -59,8 +59,9 @@ struct TDragInHand
     TForm1 &Form;
     TModalAnswerer &Answerer;
     TLetterTile *Held;
-    QPoint Grip;    // where the left button went down on it
-    QPoint OverRow; // where it is held: over the filled slot 1, where an unrecorded letter does harm
+    QPoint Grip; // where the left button went down on it
+    QPoint
+        OverRow; // where it is held: over the filled slot 1, where an unrecorded letter does harm
 
     void PressAndLift() const
     {
@@ -255,8 +256,8 @@ void PlayTest::anInterruptedDragLeavesABoardThatPlaysOn_data()
         QCOMPARE(drag.Answerer.Asked, 1);
     });
     // The platform reports the change later; the pupil comes back after it.
-    QTest::newRow("minimised and restored")
-        << TInterruption([](const TDragInHand &drag) { HideAndComeBack(drag, &QWidget::showMinimized); });
+    QTest::newRow("minimised and restored") << TInterruption(
+        [](const TDragInHand &drag) { HideAndComeBack(drag, &QWidget::showMinimized); });
     QTest::newRow("hidden and shown")
         << TInterruption([](const TDragInHand &drag) { HideAndComeBack(drag, &QWidget::hide); });
     QTest::newRow("about window opened")
@@ -301,11 +302,12 @@ void PlayTest::anInterruptedDragLeavesABoardThatPlaysOn_data()
         other.releaseMouse();
     });
     // The platform lost the release: the next press is a first button down again.
-    QTest::newRow("release never sent, a press elsewhere") << TInterruption([](const TDragInHand &drag) {
-        drag.PressAndLift();
-        QTest::mousePress(Window(drag.Form), Qt::LeftButton, {}, QPoint(500, 600));
-        QTest::mouseRelease(Window(drag.Form), Qt::LeftButton, {}, QPoint(500, 600));
-    });
+    QTest::newRow("release never sent, a press elsewhere")
+        << TInterruption([](const TDragInHand &drag) {
+               drag.PressAndLift();
+               QTest::mousePress(Window(drag.Form), Qt::LeftButton, {}, QPoint(500, 600));
+               QTest::mouseRelease(Window(drag.Form), Qt::LeftButton, {}, QPoint(500, 600));
+           });
     QTest::newRow("another desktop chosen and back") << TInterruption([](const TDragInHand &drag) {
         drag.PressAndLift();
         MapByWindowManager(Window(drag.Form), false);
@@ -334,10 +336,10 @@ void PlayTest::anInterruptedDragLeavesABoardThatPlaysOn()
     DragCentreTo(*Form, TileAt(*Form, 0), SlotCentre(*Form, 1));
     TLetterTile *held = TileAt(*Form, 8);
     TModalAnswerer answerer;
-    const TDragInHand drag{*Form, answerer, held, held->BoardPos() + QPoint(5, 5),
-                           SlotCentre(*Form, 1) -
-                               QPoint(held->BoardSize().width() / 2, held->BoardSize().height() / 2) +
-                               QPoint(5, 5)};
+    const TDragInHand drag{
+        *Form, answerer, held, held->BoardPos() + QPoint(5, 5),
+        SlotCentre(*Form, 1) -
+            QPoint(held->BoardSize().width() / 2, held->BoardSize().height() / 2) + QPoint(5, 5)};
     interrupt(drag);
     if (QTest::currentTestFailed())
         return;
@@ -371,7 +373,8 @@ void PlayTest::aTileDraggedThroughAResizeGoesBackToItsNewHome()
     QTest::mousePress(Window(*Form), Qt::LeftButton, {}, start);
     QTest::mouseMove(Window(*Form), start + QPoint(-200, -60));
     Form->resize(600, 742);
-    const QPoint newHome(10 + 96 * 2 + (96 - tile->BoardSize().width()) / 2, 270 + (100 - tile->BoardSize().height()) / 2);
+    const QPoint newHome(10 + 96 * 2 + (96 - tile->BoardSize().width()) / 2,
+                         270 + (100 - tile->BoardSize().height()) / 2);
     QCOMPARE(tile->BoardPos(), newHome);
     // Let go away from the answer row: back to its home in the resized grid.
     QTest::mouseMove(Window(*Form), QPoint(60, 100));
@@ -393,7 +396,8 @@ void PlayTest::theFeedbackShowsItsTextColourAndPictureAboveTheBoard_data()
     QTest::addColumn<QString>("picture");
     QTest::newRow("praise") << true << QStringList(HappyPhrases.begin(), HappyPhrases.end())
                             << QColor(0x00, 0x99, 0x00) << "HappyImage";
-    QTest::newRow("try-again") << false << QStringList{QStringLiteral("Неправильно, попробуй еще раз")}
+    QTest::newRow("try-again") << false
+                               << QStringList{QStringLiteral("Неправильно, попробуй еще раз")}
                                << QColor(0xFF, 0x00, 0x00) << "SadImage";
 }
 
@@ -535,8 +539,7 @@ void PlayTest::theExitQuestionDecides()
                             how.startsWith("tab") ? Qt::Key_Tab : Qt::Key_Left);
             QTest::keyClick(question->focusWidget(),
                             how.endsWith("enter") ? Qt::Key_Return : Qt::Key_Space);
-        }
-        else if (how == "escape")
+        } else if (how == "escape")
             QTest::keyClick(question, Qt::Key_Escape);
         else if (how.startsWith("alt+"))
             QTest::sendKeyEvent(QTest::Click, question, Qt::Key(how.back().toUpper().unicode()),

@@ -7,11 +7,11 @@
 // only once the first frame is up; and the choice of a Russian voice. Does not talk to a real
 // speech service (the end-to-end test does).
 #include "graphicscolor.h"
+#include "phrases.h"
 #include "programlook.h"
+#include "pupilinput.h"
 #include "recordingspeaker.h"
 #include "russianvoice.h"
-#include "phrases.h"
-#include "pupilinput.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -215,7 +215,8 @@ QPoint TortureTest::RandomPoint()
     case 2:
     case 3: { // somewhere on a tile
         const TLetterTile *tile = tiles[in(0, int(tiles.size()) - 1)];
-        return tile->BoardPos() + QPoint(in(0, tile->BoardSize().width() - 1), in(0, tile->BoardSize().height() - 1));
+        return tile->BoardPos() +
+               QPoint(in(0, tile->BoardSize().width() - 1), in(0, tile->BoardSize().height() - 1));
     }
     case 4:
     case 5: // over the answer row and around its edges
@@ -474,14 +475,15 @@ void TortureTest::randomInputBreaksNothing()
             // Every level starts with the keyboard's cursor on its top-left cell and an empty
             // row, whatever keys came during the feedback.
             if (Keys().Cell() != 0 || Form->Game().Answer.count(-1) != Form->Game().Answer.size())
-                QFAIL(qPrintable(QStringLiteral("level %1 started with the cursor on %2 and the row "
-                                                "%3, after event %4 (%5), seed %6")
-                                     .arg(Form->Game().LevelNum)
-                                     .arg(Keys().Cell())
-                                     .arg(Form->Game().Answer.count(-1))
-                                     .arg(n)
-                                     .arg(what)
-                                     .arg(seed)));
+                QFAIL(
+                    qPrintable(QStringLiteral("level %1 started with the cursor on %2 and the row "
+                                              "%3, after event %4 (%5), seed %6")
+                                   .arg(Form->Game().LevelNum)
+                                   .arg(Keys().Cell())
+                                   .arg(Form->Game().Answer.count(-1))
+                                   .arg(n)
+                                   .arg(what)
+                                   .arg(seed)));
         }
         CheckInvariants();
         if (n % 10 == 0 && !QTest::currentTestFailed())
@@ -495,8 +497,7 @@ void TortureTest::randomInputBreaksNothing()
             Mouse(QEvent::MouseButtonRelease, button, QPoint(5, 5));
     qInfo("%d levels built: %d solved, %d tried again; %d keys, and %d more during a feedback, "
           "%d close requests, %d about openings",
-          Levels, Solved, Wrong, KeyEvents, KeysDuringFeedback, questions,
-          aboutOpenings);
+          Levels, Solved, Wrong, KeyEvents, KeysDuringFeedback, questions, aboutOpenings);
     QVERIFY(Solved > 0 && Wrong > 0);
     Form.reset();
     FlushDeletes();

@@ -411,17 +411,20 @@ void ZoomTest::theStatusBarCoversThePictureAndATileUnderIt()
     TLetterTile *tile = TileAt(*Form, 13);
     QWindow *window = Form->windowHandle();
     const TZoom z = Form->Zoom();
-    const QPoint grip = tile->BoardPos() + QPoint(tile->BoardSize().width() / 2, tile->BoardSize().height() / 2);
+    const QPoint grip =
+        tile->BoardPos() + QPoint(tile->BoardSize().width() / 2, tile->BoardSize().height() / 2);
     QTest::mousePress(window, Qt::LeftButton, {}, z.ToWindow(grip));
     const QPoint low = grip + QPoint(0, 700 - tile->BoardPos().y());
     QTest::mouseMove(window, z.ToWindow(low));
-    QVERIFY2(std::abs(tile->BoardPos().y() - 700) <= 1, qPrintable(QString::number(tile->BoardPos().y())));
+    QVERIFY2(std::abs(tile->BoardPos().y() - 700) <= 1,
+             qPrintable(QString::number(tile->BoardPos().y())));
     QVERIFY(tile->geometry().intersects(bar->geometry()));
     QVERIFY(sad->geometry().intersects(bar->geometry()));
     const QImage after = DeviceImage(*Form).copy(barRect);
     QTest::mouseRelease(window, Qt::LeftButton, {}, z.ToWindow(low));
     QCOMPARE(after, before);
-    QCOMPARE(tile->BoardPos(), grip - QPoint(tile->BoardSize().width() / 2, tile->BoardSize().height() / 2));
+    QCOMPARE(tile->BoardPos(),
+             grip - QPoint(tile->BoardSize().width() / 2, tile->BoardSize().height() / 2));
 }
 
 void ZoomTest::theTitleIsDrawnWithTheScreensOwnPixelsWhereItIsAtRatioOne()
