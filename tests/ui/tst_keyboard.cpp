@@ -1,54 +1,27 @@
 // SPDX-FileCopyrightText: 2026 Timparo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Guards playing with the keyboard alone: the cursor over the grid and its edges, Space and
-// Enter dropping a letter into the answer row with the drop's own feedback and next level, F1,
-// and a board that a pointer alone leaves exactly as it looked before the keyboard could play.
+// Guards what is the keyboard's own: the cursor over the grid and its edges, Space, Return and
+// Enter dropping the framed letter, the cursor on each new board, F1, and a board that a pointer
+// alone leaves exactly as it looked before the keyboard could play. Keys solving a level, as
+// every input does, are in the board's play table (tst_boardplay).
 // Does not look at what assistive technology is told; keys during a feedback are dropped, which
 // the accessibility test checks together with assistive presses.
+#include "feedbackwatcher.h"
+#include "modalanswerer.h"
 #include "programlook.h"
+#include "pupilinput.h"
 #include "scriptedlevel.h"
 #include "uabout.h"
 #include "zoomfixture.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QPlainTextEdit>
-#include <QPointingDevice>
 #include <QScreen>
-#include <QTimer>
 #include <QtTest/QTest>
 #include <qpa/qwindowsysteminterface.h>
 
 namespace {
-constexpr std::chrono::milliseconds ShortFeedback{60};
-
-// The texts that the feedback showed, watched from inside its wait, which runs timers but holds
-// input back; OnFirstSight runs once, while the first feedback is on screen.
-class TFeedbackWatcher : public QObject
-{
-public:
-    explicit TFeedbackWatcher(TForm1 &form) : Form(form)
-    {
-        connect(&Timer, &QTimer::timeout, this, [this] {
-            if (!Form.findChild<QWidget *>("MessagePanel")->isVisible())
-                return;
-            const QString text = Form.findChild<QPlainTextEdit *>("Memo1")->toPlainText();
-            if (Texts.isEmpty() || Texts.last() != text)
-                Texts << text;
-            if (OnFirstSight)
-                std::exchange(OnFirstSight, nullptr)();
-        });
-        Timer.start(5);
-    }
-    QStringList Texts;
-    std::function<void()> OnFirstSight;
-
-private:
-    TForm1 &Form;
-    QTimer Timer;
-};
-
 QImage Board(TForm1 &form)
 {
     return form.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -65,7 +38,11 @@ int DifferingPixels(const QImage &a, const QImage &b)
             count += a.pixel(x, y) != b.pixel(x, y);
     return count;
 }
+// A press of the mouse or a finger, and its release.
+using TTouch = std::function<void(QWindow *, QPoint)>;
 } // namespace
+
+Q_DECLARE_METATYPE(TTouch)
 
 class KeyboardTest : public QObject
 {
@@ -80,9 +57,10 @@ private slots:
     void theCursorShowsOnlyOnceAKeyIsUsed();
     void arrowsAndTabStopAtTheGridsEdges_data();
     void arrowsAndTabStopAtTheGridsEdges();
-    void aLevelIsSolvedWithKeysAlone();
-    void aWrongWordTypedWithKeysBringsTryAgain();
-    void spaceOnAPlacedLetterDoesNothing();
+    void spaceReturnAndEnterPutTheFramedLetterAndLeaveAPlacedOne_data();
+    void spaceReturnAndEnterPutTheFramedLetterAndLeaveAPlacedOne();
+    void aNewBoardStartsWithTheCursorShownOnTheTopLeftCell_data();
+    void aNewBoardStartsWithTheCursorShownOnTheTopLeftCell();
     void spaceWithNoFreeSlotDoesNothing();
     void spaceWhileTheMouseDragsDoesNothing();
     void aPressOrATouchHidesTheCursor_data();
@@ -96,10 +74,11 @@ private slots:
 
 private:
     const TCursor &Keys() const { return Form->Cursor(); }
-    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    // Shows the cursor, then walks it to the cell with the arrow keys.
-    void WalkTo(int cell);
-    void MouseDrop(TLetterTile *tile, QPoint centre);
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        PressKey(*Form, key, modifiers);
+    }
+    void WalkTo(int cell) { WalkCursorTo(*Form, cell); }
 
     std::unique_ptr<TScriptedRandom> Random;
     std::unique_ptr<TForm1> Form;
@@ -108,10 +87,7 @@ private:
 void KeyboardTest::init()
 {
     Random = std::make_unique<TScriptedRandom>();
-    Form = std::make_unique<TForm1>(nullptr, ShortFeedback);
-    Form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
-    BuildScriptedLevel(*Random, *Form);
+    OpenWindow(Form, TestFeedback, [this](TForm1 &form) { BuildScriptedLevel(*Random, form); });
 }
 
 void KeyboardTest::cleanup()
@@ -119,34 +95,6 @@ void KeyboardTest::cleanup()
     Form.reset();
     FlushDeletes();
     Random.reset();
-}
-
-void KeyboardTest::Key(Qt::Key key, Qt::KeyboardModifiers modifiers)
-{
-    // Through the window, as a real key comes: the window routes it to where the focus is.
-    QTest::keyClick(Form->windowHandle(), key, modifiers);
-}
-
-void KeyboardTest::WalkTo(int cell)
-{
-    if (!Keys().Shown())
-        Key(Qt::Key_Right);
-    const TCoords to = NumToCoords(cell);
-    while (NumToCoords(Keys().Cell()).r != to.r)
-        Key(NumToCoords(Keys().Cell()).r < to.r ? Qt::Key_Down : Qt::Key_Up);
-    while (NumToCoords(Keys().Cell()).c != to.c)
-        Key(NumToCoords(Keys().Cell()).c < to.c ? Qt::Key_Right : Qt::Key_Left);
-    QCOMPARE(Keys().Cell(), cell);
-}
-
-void KeyboardTest::MouseDrop(TLetterTile *tile, QPoint centre)
-{
-    QWindow *window = Form->windowHandle();
-    const QPoint start = tile->BoardPos() + QPoint(tile->BoardSize().width() / 2, tile->BoardSize().height() / 2);
-    QTest::mousePress(window, Qt::LeftButton, {}, start);
-    QTest::mouseMove(window, (start + centre) / 2);
-    QTest::mouseMove(window, centre);
-    QTest::mouseRelease(window, Qt::LeftButton, {}, centre);
 }
 
 void KeyboardTest::theCursorShowsOnlyOnceAKeyIsUsed_data()
@@ -225,70 +173,54 @@ void KeyboardTest::arrowsAndTabStopAtTheGridsEdges()
     QCOMPARE(Form->Game().Answer, QVector<int>(5, -1));
 }
 
-void KeyboardTest::aLevelIsSolvedWithKeysAlone()
+void KeyboardTest::spaceReturnAndEnterPutTheFramedLetterAndLeaveAPlacedOne_data()
 {
-    const Qt::Key drops[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space,
-                             Qt::Key_Return};
-    TFeedbackWatcher watcher(*Form);
-    for (int i = 0; i < ScriptedWordCells.size(); ++i) {
-        const int cell = ScriptedWordCells[i];
-        WalkTo(cell);
-        TLetterTile *tile = TileAt(*Form, cell);
-        Key(drops[i]);
-        if (i + 1 < ScriptedWordCells.size()) {
-            // It snaps into the leftmost free slot and is recorded there, as a drop would be.
-            QCOMPARE(Form->Game().Answer[i], cell);
-            QCOMPARE(tile->BoardPos(), Form->Geometry().SnapPos(i, tile->BoardSize().width()));
-            QVERIFY(watcher.Texts.isEmpty());
-        }
-    }
-    QCOMPARE(watcher.Texts.size(), 1);
-    QVERIFY(std::find(HappyPhrases.begin(), HappyPhrases.end(), watcher.Texts[0]) !=
-            HappyPhrases.end());
-    QCOMPARE(Form->Game().LevelNum, 2);
-    QCOMPARE(Form->Game().Answer, QVector<int>(CharCount(Form->Game().CurrentWord()), -1));
-    // The next level starts on the top-left cell, the cursor still shown for the keyboard's pupil.
-    QCOMPARE(Keys().Cell(), 0);
-    QVERIFY(Keys().Shown());
-    FlushDeletes();
-    QCOMPARE(BoardTiles(*Form).size(), 18);
+    // Space plays the board's play table with the other inputs; Return and Enter drop as well.
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Space") << Qt::Key_Space;
+    QTest::newRow("Return") << Qt::Key_Return;
+    QTest::newRow("Enter") << Qt::Key_Enter;
 }
 
-void KeyboardTest::aWrongWordTypedWithKeysBringsTryAgain()
+void KeyboardTest::spaceReturnAndEnterPutTheFramedLetterAndLeaveAPlacedOne()
 {
-    QVector<int> cells = ScriptedWordCells;
-    std::swap(cells[0], cells[1]); // ЕЗБРА
-    const QList<TLetterTile *> oldTiles = BoardTiles(*Form);
-    TFeedbackWatcher watcher(*Form);
-    for (int cell : cells) {
-        WalkTo(cell);
-        Key(Qt::Key_Space);
-    }
-    QCOMPARE(watcher.Texts, QStringList{QStringLiteral("Неправильно, попробуй еще раз")});
-    QCOMPARE(Form->Game().LevelNum, 1);
-    QCOMPARE(Form->Game().CurrentWord(), QStringLiteral("ЗЕБРА"));
-    QCOMPARE(Form->Game().Answer, QVector<int>(5, -1));
-    QCOMPARE(Keys().Cell(), 0);
-    FlushDeletes();
-    for (TLetterTile *tile : BoardTiles(*Form))
-        QVERIFY(!oldTiles.contains(tile));
-}
-
-void KeyboardTest::spaceOnAPlacedLetterDoesNothing()
-{
+    QFETCH(Qt::Key, key);
     WalkTo(7);
-    Key(Qt::Key_Space);
+    Key(key);
     TLetterTile *tile = TileAt(*Form, 7);
-    const QPoint placed = tile->BoardPos();
+    const QPoint placed = Form->Geometry().SnapPos(0, tile->BoardSize().width());
     QCOMPARE(Form->Game().Answer, (QVector<int>{7, -1, -1, -1, -1}));
+    QCOMPARE(tile->BoardPos(), placed);
     // As with the mouse, a placed letter cannot be taken back, nor placed a second time.
-    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
-        Key(key);
+    Key(key);
     QCOMPARE(Form->Game().Answer, (QVector<int>{7, -1, -1, -1, -1}));
     QCOMPARE(tile->BoardPos(), placed);
     // The cursor goes on over the emptied cell.
     Key(Qt::Key_Right);
     QCOMPARE(Keys().Cell(), 8);
+}
+
+void KeyboardTest::aNewBoardStartsWithTheCursorShownOnTheTopLeftCell_data()
+{
+    QTest::addColumn<QVector<int>>("cells");
+    QTest::newRow("after the praise") << ScriptedWordCells;
+    QVector<int> wrong = ScriptedWordCells;
+    std::swap(wrong[0], wrong[1]); // ЕЗБРА
+    QTest::newRow("after a try-again") << wrong;
+}
+
+void KeyboardTest::aNewBoardStartsWithTheCursorShownOnTheTopLeftCell()
+{
+    QFETCH(QVector<int>, cells);
+    TFeedbackWatcher watcher(*Form);
+    for (int cell : cells) {
+        WalkTo(cell);
+        Key(Qt::Key_Space);
+    }
+    QVERIFY(watcher.Seen.panelShown);
+    // Still shown for the keyboard's pupil, on the first letter of the new board.
+    QCOMPARE(Keys().Cell(), 0);
+    QVERIFY(Keys().Shown());
 }
 
 void KeyboardTest::spaceWithNoFreeSlotDoesNothing()
@@ -299,10 +231,10 @@ void KeyboardTest::spaceWithNoFreeSlotDoesNothing()
     WalkTo(3);
     const QPoint home = TileAt(*Form, 3)->BoardPos();
     Key(Qt::Key_Space);
-    QTest::qWait(2 * ShortFeedback.count());
+    QTest::qWait(2 * TestFeedback.count());
     QCOMPARE(Form->Game().Answer, (QVector<int>{1, 2, 4, 5, 6}));
     QCOMPARE(TileAt(*Form, 3)->BoardPos(), home);
-    QVERIFY(watcher.Texts.isEmpty());
+    QVERIFY(!watcher.Seen.panelShown);
 }
 
 void KeyboardTest::spaceWhileTheMouseDragsDoesNothing()
@@ -329,33 +261,31 @@ void KeyboardTest::spaceWhileTheMouseDragsDoesNothing()
 
 void KeyboardTest::aPressOrATouchHidesTheCursor_data()
 {
-    QTest::addColumn<QString>("how");
-    QTest::addColumn<QPoint>("where");
-    QTest::newRow("left button on the empty board") << "left" << QPoint(500, 600);
-    QTest::newRow("right button on the empty board") << "right" << QPoint(500, 600);
-    QTest::newRow("left button on a letter") << "left" << QPoint(-1, -1);
-    QTest::newRow("a finger on the empty board") << "touch" << QPoint(500, 600);
+    // Pressed and let go at a point of the window.
+    QTest::addColumn<TTouch>("touch");
+    QTest::addColumn<QPoint>("where"); // (-1, -1): on the framed letter
+    const TTouch left = [](QWindow *window, QPoint at) {
+        QTest::mouseClick(window, Qt::LeftButton, {}, at);
+    };
+    QTest::newRow("left button on the empty board") << left << QPoint(500, 600);
+    QTest::newRow("right button on the empty board") << TTouch([](QWindow *window, QPoint at) {
+        QTest::mouseClick(window, Qt::RightButton, {}, at);
+    }) << QPoint(500, 600);
+    QTest::newRow("left button on a letter") << left << QPoint(-1, -1);
+    QTest::newRow("a finger on the empty board")
+        << TTouch([](QWindow *window, QPoint at) { TFingers(window).Tap(at); }) << QPoint(500, 600);
 }
 
 void KeyboardTest::aPressOrATouchHidesTheCursor()
 {
-    QFETCH(QString, how);
+    QFETCH(TTouch, touch);
     QFETCH(QPoint, where);
     if (where.x() < 0)
         where = TileAt(*Form, 8)->BoardRect().center();
     const QImage untouched = Board(*Form);
     WalkTo(8);
     QVERIFY(DifferingPixels(Board(*Form), untouched) > 0);
-    QWindow *window = Form->windowHandle();
-    if (how == "touch") {
-        static QPointingDevice *finger = QTest::createTouchDevice();
-        QTest::touchEvent(window, finger).press(0, where, window);
-        QTest::touchEvent(window, finger).release(0, where, window);
-    } else {
-        const Qt::MouseButton button = how == "left" ? Qt::LeftButton : Qt::RightButton;
-        QTest::mousePress(window, button, {}, where);
-        QTest::mouseRelease(window, button, {}, where);
-    }
+    touch(Form->windowHandle(), where);
     QVERIFY(!Keys().Shown());
     // The board is as it was before any key, the cursor's cell included.
     QCOMPARE(DifferingPixels(Board(*Form), untouched), 0);
@@ -370,11 +300,12 @@ void KeyboardTest::f1OpensTheAboutWindowAsTheQuestionMarkDoes()
     TAboutForm about(Form.get());
     Form->SetAboutForm(&about);
     bool wasModal = false;
-    QTimer::singleShot(20, &about, [&] {
-        wasModal = QApplication::activeModalWidget() == &about && about.isVisible();
+    TModalAnswerer answerer([&](QWidget *modal) {
+        wasModal = modal == &about && about.isVisible();
         about.accept();
     });
     Key(Qt::Key_F1);
+    QCOMPARE(answerer.Asked, 1);
     QVERIFY(wasModal);
     QVERIFY(!about.isVisible());
     // F1 is no move on the board: the cursor stays hidden, and the game is as it was.
@@ -460,7 +391,7 @@ void KeyboardTest::aBoardPlayedWithThePointerLooksAsItAlwaysHas()
     if (keysBeforehand)
         WalkTo(10);
     if (dropWithTheMouse)
-        MouseDrop(TileAt(*Form, 3), SlotCentre(*Form, 0));
+        Mouse().DragCentreTo(*Form, TileAt(*Form, 3), SlotCentre(*Form, 0));
     const QImage expected(QDir(QStringLiteral(TIMPARO_TEST_DATA)).filePath(reference));
     QVERIFY(!expected.isNull());
     const QImage board = Board(*Form);

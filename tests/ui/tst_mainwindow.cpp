@@ -5,11 +5,10 @@
 // resize. Does not drag tiles or show feedback.
 #include "chars.h"
 #include "graphicscolor.h"
+#include "modalanswerer.h"
 #include "programlook.h"
 #include "uabout.h"
 #include "windowfixture.h"
-
-#include <QTimer>
 
 #include <QApplication>
 #include <QLabel>
@@ -267,8 +266,9 @@ void MainWindowTest::everyLevelHasEighteenNewTiles()
             const TLetter &letter = form.Game().CurrentTask()->Letters[cell.r][cell.c];
             QCOMPARE(tile->Letter(), letter.Letter);
             QCOMPARE(tile->Color(), ToQColor(letter.Color));
-            QCOMPARE(tile->BoardPos(), QPoint(10 + 163 * cell.c + (163 - tile->BoardSize().width()) / 2,
-                                         170 + 100 * cell.r + (100 - tile->BoardSize().height()) / 2));
+            QCOMPARE(tile->BoardPos(),
+                     QPoint(10 + 163 * cell.c + (163 - tile->BoardSize().width()) / 2,
+                            170 + 100 * cell.r + (100 - tile->BoardSize().height()) / 2));
             QCOMPARE(tile->BoardSize().height(), tiles[0]->height());
             QCOMPARE(tile->cursor().shape(), Qt::PointingHandCursor);
             QVERIFY(tile->isVisible());
@@ -282,8 +282,10 @@ void MainWindowTest::tilesAreSizedFromTheRegularLetter()
     QFont regular = form.font();
     regular.setPointSize(40);
     const QFontMetrics metrics(regular);
-    const TLetterTile wide(QStringLiteral("Ж"), Qt::blue, TTileFonts(form.font()), form.Zoom(), nullptr);
-    const TLetterTile narrow(QStringLiteral("Г"), Qt::blue, TTileFonts(form.font()), form.Zoom(), nullptr);
+    const TLetterTile wide(QStringLiteral("Ж"), Qt::blue, TTileFonts(form.font()), form.Zoom(),
+                           nullptr);
+    const TLetterTile narrow(QStringLiteral("Г"), Qt::blue, TTileFonts(form.font()), form.Zoom(),
+                             nullptr);
     QCOMPARE(wide.BoardSize().width(), metrics.horizontalAdvance(QStringLiteral("Ж")) + 3);
     QCOMPARE(wide.BoardSize().height(), metrics.height());
     QCOMPARE(narrow.BoardSize().height(), wide.BoardSize().height());
@@ -354,8 +356,9 @@ void MainWindowTest::resizeReLaysOutTiles()
             continue;
         TLetterTile *tile = TileAt(form, num);
         const TCoords cell = NumToCoords(num);
-        QCOMPARE(tile->BoardPos(), QPoint(10 + cellWidth * cell.c + (cellWidth - tile->BoardSize().width()) / 2,
-                                     170 + 100 * cell.r + (100 - tile->BoardSize().height()) / 2));
+        QCOMPARE(tile->BoardPos(),
+                 QPoint(10 + cellWidth * cell.c + (cellWidth - tile->BoardSize().width()) / 2,
+                        170 + 100 * cell.r + (100 - tile->BoardSize().height()) / 2));
     }
     QCOMPARE(BoardTiles(form).size(), 18);
     const auto *question = form.findChild<QWidget *>("Label2");
@@ -375,24 +378,21 @@ void MainWindowTest::questionMarkOpensTheAboutWindowModally()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QString word = form.Game().CurrentWord();
     bool wasModal = false;
-    QTimer::singleShot(20, &about, [&] {
-        wasModal = QApplication::activeModalWidget() == &about && about.isVisible();
+    TModalAnswerer answerer([&](QWidget *modal) {
+        wasModal = modal == &about && about.isVisible();
         about.accept();
     });
     const QWidget *question = form.findChild<QWidget *>("Label2");
     QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, question->geometry().center());
+    QCOMPARE(answerer.Asked, 1);
     QVERIFY(wasModal);
     QVERIFY(!about.isVisible());
     QCOMPARE(form.Game().CurrentWord(), word);
     // A click elsewhere on the board opens nothing.
-    QTimer::singleShot(20, &about, [&] {
-        wasModal = about.isVisible();
-        about.accept();
-    });
-    wasModal = false;
     QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, QPoint(900, 40));
     QTest::qWait(40);
-    QVERIFY(!wasModal);
+    QCOMPARE(answerer.Asked, 1);
+    QVERIFY(!about.isVisible());
 }
 
 void MainWindowTest::windowIconComesInTheSizesOfATitleBar()

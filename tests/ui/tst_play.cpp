@@ -1,19 +1,21 @@
 // SPDX-FileCopyrightText: 2026 Timparo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Guards playing with the mouse: picking up, dragging and dropping tiles in every state of a
-// drag, the praise and try-again feedback with its picture and its ten seconds in which input
-// waits, and the question before closing. Does not look at painting.
+// Guards what is the mouse's own: every button drags, the answer row reaches exactly to its
+// edges, a drag in every state it can be cut short, what the praise and the try-again show and
+// the ten seconds in which input waits, and the question before closing. Dragging, dropping and
+// a full row judged, as every input does them, are in the board's play table (tst_boardplay).
+// Does not look at painting.
 #include "chars.h"
-#include "exitquestion.h"
+#include "feedbackwatcher.h"
 #include "graphicscolor.h"
+#include "modalanswerer.h"
 #include "programlook.h"
-#include "windowfixture.h"
+#include "pupilinput.h"
 #include "windowmanager.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
-#include <QAccessible>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -22,82 +24,14 @@
 #include <functional>
 
 namespace {
-constexpr std::chrono::milliseconds ShortFeedback{60};
-
-// What the window showed while a feedback was on screen.
-struct TSeenFeedback
-{
-    QStringList texts;
-    QColor color;
-    QString picture; // the visible picture's name
-    bool pictureAboveTiles = false;
-    bool panelShown = false;
-    bool dragStartedMeanwhile = false;
-};
-
-// Watches the feedback from inside its wait, which runs timers but holds input back.
-class TFeedbackWatcher : public QObject
-{
-public:
-    explicit TFeedbackWatcher(TForm1 &form) : Form(form)
-    {
-        Timer.setInterval(5);
-        connect(&Timer, &QTimer::timeout, this, [this] { Look(); });
-        Timer.start();
-    }
-    TSeenFeedback Seen;
-    std::function<void()> OnFirstSight;
-
-private:
-    void Look()
-    {
-        auto *memo = Form.findChild<QPlainTextEdit *>("Memo1");
-        auto *panel = Form.findChild<QWidget *>("MessagePanel");
-        if (!panel->isVisible())
-            return;
-        Seen.panelShown = true;
-        const QString text = memo->toPlainText();
-        if (Seen.texts.isEmpty() || Seen.texts.last() != text)
-            Seen.texts << text;
-        Seen.color = memo->palette().color(QPalette::Text);
-        Seen.dragStartedMeanwhile |= Form.Game().MPressed;
-        const QObjectList children = Form.children();
-        for (const char *name : {"HappyImage", "SadImage"}) {
-            auto *picture = Form.findChild<QWidget *>(name);
-            if (!picture->isVisible())
-                continue;
-            Seen.picture = name;
-            const qsizetype at = children.indexOf(picture);
-            Seen.pictureAboveTiles = true;
-            for (TLetterTile *tile : BoardTiles(Form))
-                Seen.pictureAboveTiles &= children.indexOf(tile) < at;
-        }
-        if (OnFirstSight) {
-            auto once = std::move(OnFirstSight);
-            OnFirstSight = nullptr;
-            once();
-        }
-    }
-    TForm1 &Form;
-    QTimer Timer;
-};
-
 QWindow *Window(TForm1 &form)
 {
     return form.windowHandle();
 }
 
-// Presses on the tile's middle and lets go where its centre, as the drop measures it, is at
-// the given point.
-void DragCentreTo(TForm1 &form, TLetterTile *tile, QPoint centre,
-                  Qt::MouseButton button = Qt::LeftButton)
+void DragCentreTo(TForm1 &form, TLetterTile *tile, QPoint centre)
 {
-    const QPoint grip(tile->BoardSize().width() / 2, tile->BoardSize().height() / 2);
-    const QPoint start = tile->BoardPos() + grip;
-    QTest::mousePress(Window(form), button, {}, start);
-    for (int step = 1; step <= 4; ++step)
-        QTest::mouseMove(Window(form), start + (centre - start) * step / 4);
-    QTest::mouseRelease(Window(form), button, {}, centre);
+    Mouse().DragCentreTo(form, tile, centre);
 }
 
 // Drags the letters of the word on screen into every slot but the last, in order; returns the
@@ -118,34 +52,69 @@ void QueuePress(TForm1 &form, QPoint at)
         QEvent::MouseButtonPress);
 }
 
-// Answers the exit question with action as soon as it is up; counts the questions asked.
-class TQuestionAnswerer : public QObject
+// A drag under way when something cuts it short: tile 0 lies in slot 1 beforehand, and tile 8
+// (cell 1, 2) is the one in the pupil's hand.
+struct TDragInHand
 {
-public:
-    explicit TQuestionAnswerer(std::function<void(TExitQuestion *)> action)
-        : Action(std::move(action))
-    {
-        connect(&Timer, &QTimer::timeout, this, [this] {
-            auto *question = qobject_cast<TExitQuestion *>(QApplication::activeModalWidget());
-            if (!question || question == Answered)
-                return;
-            Answered = question;
-            ++Asked;
-            LastTitle = question->windowTitle();
-            LastText = question->text();
-            Action(question);
-        });
-        Timer.start(5);
-    }
-    int Asked = 0;
-    QString LastTitle, LastText;
+    TForm1 &Form;
+    TModalAnswerer &Answerer;
+    TLetterTile *Held;
+    QPoint Grip; // where the left button went down on it
+    QPoint
+        OverRow; // where it is held: over the filled slot 1, where an unrecorded letter does harm
 
-private:
-    std::function<void(TExitQuestion *)> Action;
-    QPointer<TExitQuestion> Answered;
-    QTimer Timer;
+    void PressAndLift() const
+    {
+        QTest::mousePress(Window(Form), Qt::LeftButton, {}, Grip);
+        QTest::mouseMove(Window(Form), OverRow);
+        QVERIFY(Form.DraggedTile() == Held);
+    }
 };
+using TInterruption = std::function<void(const TDragInHand &)>;
+
+// The release went to a window of another program: a drag is recorded, no button is down.
+void LoseTheRelease(const TDragInHand &drag)
+{
+    drag.PressAndLift();
+    QWindow foreign;
+    foreign.setGeometry(1100, 0, 50, 50);
+    foreign.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&foreign));
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+        &foreign, QPoint(5, 5), foreign.mapToGlobal(QPoint(5, 5)), Qt::NoButton, Qt::LeftButton,
+        QEvent::MouseButtonRelease);
+    QVERIFY(drag.Form.DraggedTile() == drag.Held);
+    QCOMPARE(QGuiApplication::mouseButtons(), Qt::NoButton);
+}
+
+// The window hidden by the program's own means, then shown again after the platform has told it.
+void HideAndComeBack(const TDragInHand &drag, void (QWidget::*hide)())
+{
+    drag.PressAndLift();
+    (drag.Form.*hide)();
+    QCoreApplication::processEvents();
+    drag.Form.showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(&drag.Form));
+    QCoreApplication::processEvents();
+}
+
+// A modal window opened while the letter is held, by a call or by F1.
+void OpenAModal(const TDragInHand &drag, bool byF1)
+{
+    QDialog about(&drag.Form);
+    drag.Form.SetAboutForm(&about);
+    drag.PressAndLift();
+    if (byF1)
+        QTest::keyClick(&drag.Form, Qt::Key_F1);
+    else
+        about.exec();
+    QCOMPARE(about.result(), int(QDialog::Accepted));
+    QCOMPARE(drag.Answerer.Asked, 1);
+    drag.Form.SetAboutForm(nullptr);
+}
 } // namespace
+
+Q_DECLARE_METATYPE(TInterruption)
 
 class PlayTest : public QObject
 {
@@ -153,23 +122,20 @@ class PlayTest : public QObject
 
 private slots:
     void initTestCase() { UseProgramFont(); }
-    void init();
+    void init() { OpenWindow(Form); }
     void cleanup() { Form.reset(); }
 
-    void anyButtonDragsATileThatFollowsThePointer_data();
-    void anyButtonDragsATileThatFollowsThePointer();
-    void aTileLetGoOutsideAFreeSlotGoesBack_data();
-    void aTileLetGoOutsideAFreeSlotGoesBack();
-    void aTileLetGoOverAFreeSlotSnapsAndIsRecorded();
-    void aPlacedTileCannotBePickedUp_data();
-    void aPlacedTileCannotBePickedUp();
+    void anyButtonDragsAndDropsATileButLiftsNoPlacedOne_data();
+    void anyButtonDragsAndDropsATileButLiftsNoPlacedOne();
+    void theRowReachesExactlyToItsEdges_data();
+    void theRowReachesExactlyToItsEdges();
     void movesAndReleasesWithoutADragDoNothing();
     void aSecondPressGoesOnWithTheSameDrag();
     void anInterruptedDragLeavesABoardThatPlaysOn_data();
     void anInterruptedDragLeavesABoardThatPlaysOn();
     void aTileDraggedThroughAResizeGoesBackToItsNewHome();
-    void theWordInOrderBringsPraiseAndTheNextLevel();
-    void aWrongWordBringsTryAgainAndTheSameLevel();
+    void theFeedbackShowsItsTextColourAndPictureAboveTheBoard_data();
+    void theFeedbackShowsItsTextColourAndPictureAboveTheBoard();
     void theLastLevelPraisesTwiceAndStartsANewGame();
     void aClickDuringFeedbackIsHandledAfterIt();
     void aCloseRequestDuringFeedbackIsAskedAfterIt();
@@ -181,116 +147,69 @@ private:
     std::unique_ptr<TForm1> Form;
 };
 
-void PlayTest::init()
+void PlayTest::anyButtonDragsAndDropsATileButLiftsNoPlacedOne_data()
 {
-    Form = std::make_unique<TForm1>(nullptr, ShortFeedback);
-    Form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
-    BuildLevelWithWord(*Form, 1, QStringLiteral("ЗЕБРА"));
-    FlushDeletes();
-}
-
-void PlayTest::anyButtonDragsATileThatFollowsThePointer_data()
-{
+    // The left button plays as every other input does, in the board's play table.
     QTest::addColumn<Qt::MouseButton>("button");
-    QTest::newRow("left") << Qt::LeftButton;
     QTest::newRow("right") << Qt::RightButton;
     QTest::newRow("middle") << Qt::MiddleButton;
 }
 
-void PlayTest::anyButtonDragsATileThatFollowsThePointer()
+void PlayTest::anyButtonDragsAndDropsATileButLiftsNoPlacedOne()
 {
     QFETCH(Qt::MouseButton, button);
+    const TMouse mouse(button);
     TLetterTile *tile = TileAt(*Form, 7);
     const QPoint home = tile->BoardPos();
-    QTest::mousePress(Window(*Form), button, {}, home + QPoint(5, 5));
+    mouse.Press(*Form, home + QPoint(5, 5));
     QVERIFY(Form->Game().MPressed);
-    QTest::mouseMove(Window(*Form), home + QPoint(45, 25));
+    mouse.Move(*Form, home + QPoint(45, 25));
     QCOMPARE(tile->BoardPos(), home + QPoint(40, 20));
-    // Far out of the window and back: the tile keeps following.
-    QTest::mouseMove(Window(*Form), QPoint(-300, 900));
-    QCOMPARE(tile->BoardPos(), QPoint(-305, 895));
-    QTest::mouseMove(Window(*Form), home + QPoint(-15, 8));
-    QCOMPARE(tile->BoardPos(), home + QPoint(-20, 3));
-    QTest::mouseRelease(Window(*Form), button, {}, home + QPoint(-15, 8));
+    mouse.Release(*Form, home + QPoint(45, 25));
     QVERIFY(!Form->Game().MPressed);
     QCOMPARE(tile->BoardPos(), home);
+
+    mouse.Place(*Form, tile, 3);
+    QCOMPARE(Form->Game().Answer[3], 7);
+    const QPoint placed = Form->Geometry().SnapPos(3, tile->BoardSize().width());
+    QCOMPARE(tile->BoardPos(), placed);
+    // Pressed and carried away, it does not move even while the button is held.
+    mouse.TryToMove(*Form, tile, 1, [&] {
+        QCOMPARE(tile->BoardPos(), placed);
+        QVERIFY(!Form->DraggedTile());
+    });
+    QCOMPARE(tile->BoardPos(), placed);
+    QCOMPARE(Form->Game().Answer, (QVector<int>{-1, -1, -1, 7, -1}));
 }
 
-void PlayTest::aTileLetGoOutsideAFreeSlotGoesBack_data()
+void PlayTest::theRowReachesExactlyToItsEdges_data()
 {
-    // Five letters at 999: the row spans x 339..658 and y 70..134.
+    // Five letters at 999: the row spans x 339..658 and y 70..134; a letter is dropped where its
+    // centre is.
     QTest::addColumn<QPoint>("centre");
-    QTest::addColumn<bool>("occupySlot2First");
-    QTest::newRow("below the row") << QPoint(400, 135) << false;
-    QTest::newRow("above the row") << QPoint(400, 69) << false;
-    QTest::newRow("left of the row") << QPoint(338, 100) << false;
-    QTest::newRow("on the row's right edge") << QPoint(659, 100) << false;
-    QTest::newRow("over an occupied slot") << QPoint(339 + 128 + 10, 100) << true;
-    QTest::newRow("out of the window") << QPoint(-50, -50) << false;
+    QTest::addColumn<int>("slot"); // -1: home again
+    QTest::newRow("on the left edge, at the top") << QPoint(339, 70) << 0;
+    QTest::newRow("on slot 1's right edge, at the bottom") << QPoint(339 + 64 + 63, 134) << 1;
+    QTest::newRow("on the right edge") << QPoint(658, 100) << 4;
+    QTest::newRow("one below the row") << QPoint(400, 135) << -1;
+    QTest::newRow("one above the row") << QPoint(400, 69) << -1;
+    QTest::newRow("one left of the row") << QPoint(338, 100) << -1;
+    QTest::newRow("one right of the row") << QPoint(659, 100) << -1;
 }
 
-void PlayTest::aTileLetGoOutsideAFreeSlotGoesBack()
+void PlayTest::theRowReachesExactlyToItsEdges()
 {
     QFETCH(QPoint, centre);
-    QFETCH(bool, occupySlot2First);
-    if (occupySlot2First) {
-        DragCentreTo(*Form, TileAt(*Form, 0), SlotCentre(*Form, 2));
-        QCOMPARE(Form->Game().Answer[2], 0);
-    }
-    const QVector<int> answer = Form->Game().Answer;
-    const QPoint inSlot = TileAt(*Form, 0)->BoardPos();
+    QFETCH(int, slot);
     TLetterTile *tile = TileAt(*Form, 9);
     const QPoint home = tile->BoardPos();
     DragCentreTo(*Form, tile, centre);
-    QCOMPARE(tile->BoardPos(), home);
+    QVector<int> answer(5, -1);
+    if (slot >= 0)
+        answer[slot] = 9;
     QCOMPARE(Form->Game().Answer, answer);
-    QCOMPARE(TileAt(*Form, 0)->BoardPos(), inSlot);
-    QVERIFY(!Form->Game().MPressed);
-}
-
-void PlayTest::aTileLetGoOverAFreeSlotSnapsAndIsRecorded()
-{
-    // Edges of the row count as inside: the left edge, the top and the bottom.
-    const struct
-    {
-        int num;
-        QPoint centre;
-        int slot;
-    } drops[] = {{4, {339, 70}, 0}, {10, {339 + 64 + 63, 134}, 1}, {17, {658, 100}, 4}};
-    for (const auto &drop : drops) {
-        TLetterTile *tile = TileAt(*Form, drop.num);
-        DragCentreTo(*Form, tile, drop.centre, Qt::RightButton);
-        QCOMPARE(tile->BoardPos(), QPoint(339 + 64 * drop.slot + (64 - tile->BoardSize().width()) / 2, 70));
-        QCOMPARE(Form->Game().Answer[drop.slot], drop.num);
-    }
-    QCOMPARE(Form->Game().Answer, (QVector<int>{4, 10, -1, -1, 17}));
-    QCOMPARE(Form->Game().LevelNum, 1);
-    QVERIFY(!Form->findChild<QWidget *>("MessagePanel")->isVisible());
-}
-
-void PlayTest::aPlacedTileCannotBePickedUp_data()
-{
-    anyButtonDragsATileThatFollowsThePointer_data();
-}
-
-void PlayTest::aPlacedTileCannotBePickedUp()
-{
-    QFETCH(Qt::MouseButton, button);
-    TLetterTile *tile = TileAt(*Form, 5);
-    DragCentreTo(*Form, tile, SlotCentre(*Form, 3));
-    const QPoint placed = tile->BoardPos();
-    // Pressed and carried away, it does not move even while the button is held.
-    const QPoint grip = tile->BoardRect().center();
-    QTest::mousePress(Window(*Form), button, {}, grip);
-    QTest::mouseMove(Window(*Form), grip + QPoint(0, 200));
-    QCOMPARE(tile->BoardPos(), placed);
-    QVERIFY(!Form->DraggedTile());
-    QTest::mouseRelease(Window(*Form), button, {}, grip + QPoint(0, 200));
-    DragCentreTo(*Form, tile, QPoint(500, 400), button);
-    QCOMPARE(tile->BoardPos(), placed);
-    QCOMPARE(Form->Game().Answer[3], 5);
-    QVERIFY(!Form->Game().MPressed);
+    QCOMPARE(tile->BoardPos(),
+             slot >= 0 ? QPoint(339 + 64 * slot + (64 - tile->BoardSize().width()) / 2, 70) : home);
 }
 
 void PlayTest::movesAndReleasesWithoutADragDoNothing()
@@ -329,127 +248,101 @@ void PlayTest::aSecondPressGoesOnWithTheSameDrag()
 
 void PlayTest::anInterruptedDragLeavesABoardThatPlaysOn_data()
 {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("close request answered Нет") << "close";
-    QTest::newRow("minimised and restored") << "minimise";
-    QTest::newRow("hidden and shown") << "hide";
-    QTest::newRow("about window opened") << "modal";
-    QTest::newRow("about window opened by F1") << "F1";
-    QTest::newRow("press queued in a feedback, close request behind it") << "feedback";
-    QTest::newRow("second button, first let go outside the window") << "second button";
-    QTest::newRow("pointer taken by another window") << "grab";
-    QTest::newRow("release never sent, a press elsewhere") << "lost release";
-    QTest::newRow("another desktop chosen and back") << "unmapped";
-    QTest::newRow("release never seen, then a key") << "key after lost release";
-    QTest::newRow("release never seen, then an assistive press") << "assistive after lost release";
-}
-
-void PlayTest::anInterruptedDragLeavesABoardThatPlaysOn()
-{
-    QFETCH(QString, how);
-    // Tile 0 lies in slot 1 beforehand; tile 8 (cell 1, 2) is the one in the pupil's hand.
-    DragCentreTo(*Form, TileAt(*Form, 0), SlotCentre(*Form, 1));
-    TLetterTile *held = TileAt(*Form, 8);
-    const QPoint grip = held->BoardPos() + QPoint(5, 5);
-    // Over the answer row, over the filled slot 1: where an unrecorded letter would do harm.
-    const QPoint overRow =
-        SlotCentre(*Form, 1) - QPoint(held->BoardSize().width() / 2, held->BoardSize().height() / 2) + QPoint(5, 5);
-    auto pressAndLift = [&] {
-        QTest::mousePress(Window(*Form), Qt::LeftButton, {}, grip);
-        QTest::mouseMove(Window(*Form), overRow);
-        QVERIFY(Form->DraggedTile() == held);
-    };
-    TQuestionAnswerer answerer([](TExitQuestion *question) { question->NoButton()->click(); });
-
-    if (how == "close") {
-        pressAndLift();
+    QTest::addColumn<TInterruption>("interrupt");
+    QTest::newRow("close request answered Нет") << TInterruption([](const TDragInHand &drag) {
+        drag.PressAndLift();
         QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
-            Window(*Form));
-        QCOMPARE(answerer.Asked, 1);
-    } else if (how == "minimise" || how == "hide") {
-        pressAndLift();
-        how == "minimise" ? Form->showMinimized() : Form->hide();
-        // The platform reports the change later; the pupil comes back after it.
-        QCoreApplication::processEvents();
-        Form->showNormal();
-        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
-        QCoreApplication::processEvents();
-    } else if (how == "modal" || how == "F1") {
-        QDialog about(Form.get());
-        Form->SetAboutForm(&about);
-        pressAndLift();
-        QTimer::singleShot(0, &about, &QDialog::accept);
-        if (how == "F1")
-            QTest::keyClick(Form.get(), Qt::Key_F1);
-        else
-            about.exec();
-        QCOMPARE(about.result(), int(QDialog::Accepted));
-    } else if (how == "feedback") {
-        // A fresh layout with an empty row, whose word the pupil then completes.
-        BuildLevelWithWord(*Form, 1, QStringLiteral("ЗЕБРА"));
-        const QVector<int> word = FillAllButTheLastSlot(*Form);
-        // Cell (2, 0) is never in the answer row when the next level starts.
-        const QPoint cellMiddle(10 + 163 / 2, 170 + 250);
-        TFeedbackWatcher watcher(*Form);
-        watcher.OnFirstSight = [&] {
-            QueuePress(*Form, cellMiddle);
-            QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::AsynchronousDelivery>(
-                Window(*Form));
-        };
-        DragCentreTo(*Form, TileAt(*Form, word.last()), SlotCentre(*Form, word.size() - 1));
-        QTRY_COMPARE(answerer.Asked, 1);
-        QCOMPARE(Form->Game().LevelNum, 2);
-    } else if (how == "second button") {
-        pressAndLift();
-        QTest::mouseMove(Window(*Form), QPoint(-60, 300));
-        QTest::mousePress(Window(*Form), Qt::RightButton, {}, QPoint(-60, 300));
-        QTest::mouseRelease(Window(*Form), Qt::LeftButton, {}, QPoint(-60, 300));
-        QTest::mouseRelease(Window(*Form), Qt::RightButton, {}, QPoint(-60, 300));
-    } else if (how == "grab") {
-        pressAndLift();
+            Window(drag.Form));
+        QCOMPARE(drag.Answerer.Asked, 1);
+    });
+    // The platform reports the change later; the pupil comes back after it.
+    QTest::newRow("minimised and restored") << TInterruption(
+        [](const TDragInHand &drag) { HideAndComeBack(drag, &QWidget::showMinimized); });
+    QTest::newRow("hidden and shown")
+        << TInterruption([](const TDragInHand &drag) { HideAndComeBack(drag, &QWidget::hide); });
+    QTest::newRow("about window opened")
+        << TInterruption([](const TDragInHand &drag) { OpenAModal(drag, false); });
+    QTest::newRow("about window opened by F1")
+        << TInterruption([](const TDragInHand &drag) { OpenAModal(drag, true); });
+    QTest::newRow("press queued in a feedback, close request behind it")
+        << TInterruption([](const TDragInHand &drag) {
+               // A fresh layout with an empty row, whose word the pupil then completes.
+               TForm1 &form = drag.Form;
+               ZebraLevel(form);
+               const QVector<int> word = FillAllButTheLastSlot(form);
+               // Cell (2, 0) is never in the answer row when the next level starts.
+               const QPoint cellMiddle(10 + 163 / 2, 170 + 250);
+               TFeedbackWatcher watcher(form);
+               watcher.OnFirstSight = [&] {
+                   QueuePress(form, cellMiddle);
+                   QWindowSystemInterface::handleCloseEvent<
+                       QWindowSystemInterface::AsynchronousDelivery>(Window(form));
+               };
+               DragCentreTo(form, TileAt(form, word.last()), SlotCentre(form, word.size() - 1));
+               QTRY_COMPARE(drag.Answerer.Asked, 1);
+               QCOMPARE(form.Game().LevelNum, 2);
+           });
+    QTest::newRow("second button, first let go outside the window")
+        << TInterruption([](const TDragInHand &drag) {
+               drag.PressAndLift();
+               QWindow *window = Window(drag.Form);
+               QTest::mouseMove(window, QPoint(-60, 300));
+               QTest::mousePress(window, Qt::RightButton, {}, QPoint(-60, 300));
+               QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(-60, 300));
+               QTest::mouseRelease(window, Qt::RightButton, {}, QPoint(-60, 300));
+           });
+    QTest::newRow("pointer taken by another window") << TInterruption([](const TDragInHand &drag) {
+        drag.PressAndLift();
         QWidget other;
         other.resize(100, 100);
         other.show();
         QVERIFY(QTest::qWaitForWindowExposed(&other));
         other.grabMouse();
-        QTest::mouseRelease(Window(*Form), Qt::LeftButton, {}, overRow);
+        QTest::mouseRelease(Window(drag.Form), Qt::LeftButton, {}, drag.OverRow);
         other.releaseMouse();
-    } else if (how == "lost release") {
-        // The platform lost the release: the next press is a first button down again.
-        pressAndLift();
-        QTest::mousePress(Window(*Form), Qt::LeftButton, {}, QPoint(500, 600));
-        QTest::mouseRelease(Window(*Form), Qt::LeftButton, {}, QPoint(500, 600));
-    } else if (how == "unmapped") {
-        pressAndLift();
-        MapByWindowManager(Window(*Form), false);
-        QVERIFY(!Window(*Form)->isExposed());
-        QVERIFY(!Form->DraggedTile());
-        MapByWindowManager(Window(*Form), true);
+    });
+    // The platform lost the release: the next press is a first button down again.
+    QTest::newRow("release never sent, a press elsewhere")
+        << TInterruption([](const TDragInHand &drag) {
+               drag.PressAndLift();
+               QTest::mousePress(Window(drag.Form), Qt::LeftButton, {}, QPoint(500, 600));
+               QTest::mouseRelease(Window(drag.Form), Qt::LeftButton, {}, QPoint(500, 600));
+           });
+    QTest::newRow("another desktop chosen and back") << TInterruption([](const TDragInHand &drag) {
+        drag.PressAndLift();
+        MapByWindowManager(Window(drag.Form), false);
+        QVERIFY(!Window(drag.Form)->isExposed());
+        QVERIFY(!drag.Form.DraggedTile());
+        MapByWindowManager(Window(drag.Form), true);
         // The button comes up where the window was not.
-        QTest::mouseRelease(Window(*Form), Qt::LeftButton, {}, overRow);
-    } else if (how == "key after lost release" || how == "assistive after lost release") {
-        // The release went to a window of another program: a drag is recorded, no button is
-        // down.
-        pressAndLift();
-        QWindow foreign;
-        foreign.setGeometry(1100, 0, 50, 50);
-        foreign.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&foreign));
-        QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
-            &foreign, QPoint(5, 5), foreign.mapToGlobal(QPoint(5, 5)), Qt::NoButton,
-            Qt::LeftButton, QEvent::MouseButtonRelease);
-        QVERIFY(Form->DraggedTile() == held);
-        QCOMPARE(QGuiApplication::mouseButtons(), Qt::NoButton);
-        if (how == "key after lost release") {
-            QTest::keyClick(Window(*Form), Qt::Key_Right);
-        } else {
-            // The letter pressed by assistive technology goes into the first free slot.
-            QAccessible::queryAccessibleInterface(TileAt(*Form, 4))
-                ->actionInterface()
-                ->doAction(QAccessibleActionInterface::pressAction());
-            QTRY_COMPARE(Form->Game().Answer.indexOf(4), 0);
-        }
-    }
+        QTest::mouseRelease(Window(drag.Form), Qt::LeftButton, {}, drag.OverRow);
+    });
+    QTest::newRow("release never seen, then a key") << TInterruption([](const TDragInHand &drag) {
+        LoseTheRelease(drag);
+        PressKey(drag.Form, Qt::Key_Right);
+    });
+    QTest::newRow("release never seen, then an assistive press")
+        << TInterruption([](const TDragInHand &drag) {
+               LoseTheRelease(drag);
+               // The letter pressed by assistive technology goes into the first free slot.
+               PressByAssistiveTechnology(TileAt(drag.Form, 4));
+               QTRY_COMPARE(drag.Form.Game().Answer.indexOf(4), 0);
+           });
+}
+
+void PlayTest::anInterruptedDragLeavesABoardThatPlaysOn()
+{
+    QFETCH(TInterruption, interrupt);
+    DragCentreTo(*Form, TileAt(*Form, 0), SlotCentre(*Form, 1));
+    TLetterTile *held = TileAt(*Form, 8);
+    TModalAnswerer answerer;
+    const TDragInHand drag{
+        *Form, answerer, held, held->BoardPos() + QPoint(5, 5),
+        SlotCentre(*Form, 1) -
+            QPoint(held->BoardSize().width() / 2, held->BoardSize().height() / 2) + QPoint(5, 5)};
+    interrupt(drag);
+    if (QTest::currentTestFailed())
+        return;
     FlushDeletes();
 
     // Every letter rests at home or in the slot that records it, inside the window.
@@ -459,7 +352,7 @@ void PlayTest::anInterruptedDragLeavesABoardThatPlaysOn()
         const int slot = Form->Game().Answer.indexOf(tile->Tag);
         const TCoords cell = NumToCoords(tile->Tag);
         QCOMPARE(tile->BoardPos(), slot >= 0 ? g.SnapPos(slot, tile->BoardSize().width())
-                                        : g.HomePos(cell.r, cell.c, tile->BoardSize()));
+                                             : g.HomePos(cell.r, cell.c, tile->BoardSize()));
         QVERIFY(Form->rect().contains(tile->BoardRect()));
     }
     // The next press on any home letter lifts it.
@@ -480,7 +373,8 @@ void PlayTest::aTileDraggedThroughAResizeGoesBackToItsNewHome()
     QTest::mousePress(Window(*Form), Qt::LeftButton, {}, start);
     QTest::mouseMove(Window(*Form), start + QPoint(-200, -60));
     Form->resize(600, 742);
-    const QPoint newHome(10 + 96 * 2 + (96 - tile->BoardSize().width()) / 2, 270 + (100 - tile->BoardSize().height()) / 2);
+    const QPoint newHome(10 + 96 * 2 + (96 - tile->BoardSize().width()) / 2,
+                         270 + (100 - tile->BoardSize().height()) / 2);
     QCOMPARE(tile->BoardPos(), newHome);
     // Let go away from the answer row: back to its home in the resized grid.
     QTest::mouseMove(Window(*Form), QPoint(60, 100));
@@ -492,49 +386,42 @@ void PlayTest::aTileDraggedThroughAResizeGoesBackToItsNewHome()
     QCOMPARE(Form->Game().Answer[0], 8);
 }
 
-void PlayTest::theWordInOrderBringsPraiseAndTheNextLevel()
+void PlayTest::theFeedbackShowsItsTextColourAndPictureAboveTheBoard_data()
 {
-    const QVector<int> right = RightTiles(*Form);
-    for (int slot = 0; slot + 1 < right.size(); ++slot)
-        DragCentreTo(*Form, TileAt(*Form, right[slot]), SlotCentre(*Form, slot));
-    QCOMPARE(Form->Game().LevelNum, 1);
-
-    TFeedbackWatcher watcher(*Form);
-    DragCentreTo(*Form, TileAt(*Form, right.last()), SlotCentre(*Form, right.size() - 1));
-    QCOMPARE(watcher.Seen.texts.size(), 1);
-    QVERIFY(std::find(HappyPhrases.begin(), HappyPhrases.end(), watcher.Seen.texts[0]) !=
-            HappyPhrases.end());
-    QCOMPARE(watcher.Seen.color, QColor(0x00, 0x99, 0x00));
-    QCOMPARE(watcher.Seen.picture, QStringLiteral("HappyImage"));
-    QVERIFY(watcher.Seen.pictureAboveTiles);
-
-    QCOMPARE(Form->Game().LevelNum, 2);
-    QCOMPARE(Form->Game().Answer, QVector<int>(4, -1));
-    QVERIFY(!Form->findChild<QWidget *>("MessagePanel")->isVisible());
-    QVERIFY(!Form->findChild<QWidget *>("HappyImage")->isVisible());
-    QCOMPARE(Form->findChild<QPlainTextEdit *>("Memo1")->toPlainText(), QString());
-    FlushDeletes();
-    QCOMPARE(BoardTiles(*Form).size(), 18);
+    // Whether a row brings praise or a try-again, and the level that follows, is in the board's
+    // play table; here is what the pupil sees meanwhile.
+    QTest::addColumn<bool>("rightWord");
+    QTest::addColumn<QStringList>("texts"); // any one of them
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("praise") << true << QStringList(HappyPhrases.begin(), HappyPhrases.end())
+                            << QColor(0x00, 0x99, 0x00) << "HappyImage";
+    QTest::newRow("try-again") << false
+                               << QStringList{QStringLiteral("Неправильно, попробуй еще раз")}
+                               << QColor(0xFF, 0x00, 0x00) << "SadImage";
 }
 
-void PlayTest::aWrongWordBringsTryAgainAndTheSameLevel()
+void PlayTest::theFeedbackShowsItsTextColourAndPictureAboveTheBoard()
 {
+    QFETCH(bool, rightWord);
+    QFETCH(QStringList, texts);
+    QFETCH(QColor, colour);
+    QFETCH(QString, picture);
     QVector<int> tiles = RightTiles(*Form);
-    std::swap(tiles[0], tiles[4]);
-    const QList<TLetterTile *> oldTiles = BoardTiles(*Form);
+    if (!rightWord)
+        std::swap(tiles[0], tiles[4]);
     TFeedbackWatcher watcher(*Form);
     for (int slot = 0; slot < tiles.size(); ++slot)
         DragCentreTo(*Form, TileAt(*Form, tiles[slot]), SlotCentre(*Form, slot));
-    QCOMPARE(watcher.Seen.texts, QStringList{QStringLiteral("Неправильно, попробуй еще раз")});
-    QCOMPARE(watcher.Seen.color, QColor(0xFF, 0x00, 0x00));
-    QCOMPARE(watcher.Seen.picture, QStringLiteral("SadImage"));
+    QCOMPARE(watcher.Seen.texts.size(), 1);
+    QVERIFY2(texts.contains(watcher.Seen.texts[0]), qPrintable(watcher.Seen.texts[0]));
+    QCOMPARE(watcher.Seen.color, colour);
+    QCOMPARE(watcher.Seen.picture, picture);
     QVERIFY(watcher.Seen.pictureAboveTiles);
-    QCOMPARE(Form->Game().LevelNum, 1);
-    QCOMPARE(Form->Game().CurrentWord(), QStringLiteral("ЗЕБРА"));
-    QCOMPARE(Form->Game().Answer, QVector<int>(5, -1));
-    FlushDeletes();
-    for (TLetterTile *tile : BoardTiles(*Form))
-        QVERIFY(!oldTiles.contains(tile));
+    // Gone once the next board is on screen.
+    QVERIFY(!Form->findChild<QWidget *>("MessagePanel")->isVisible());
+    QVERIFY(!Form->findChild<QWidget *>(picture)->isVisible());
+    QCOMPARE(Form->findChild<QPlainTextEdit *>("Memo1")->toPlainText(), QString());
 }
 
 void PlayTest::theLastLevelPraisesTwiceAndStartsANewGame()
@@ -583,11 +470,11 @@ void PlayTest::aCloseRequestDuringFeedbackIsAskedAfterIt()
 {
     const QVector<int> right = FillAllButTheLastSlot(*Form);
     bool askedDuringFeedback = false;
-    TQuestionAnswerer answerer([&](TExitQuestion *question) {
+    TModalAnswerer answerer(ToTheQuestion([&](TExitQuestion *question) {
         askedDuringFeedback |=
             Form->findChild<QWidget *>("MessagePanel")->isVisible() || Form->Game().LevelNum == 1;
         question->NoButton()->click();
-    });
+    }));
     TFeedbackWatcher watcher(*Form);
     watcher.OnFirstSight = [&] {
         QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::AsynchronousDelivery>(
@@ -629,7 +516,7 @@ void PlayTest::theExitQuestionDecides()
     DragCentreTo(*Form, tile, SlotCentre(*Form, 0));
     QString yesText, noText;
     bool noIsDefault = false, noHasFocus = false, questionIcon = false;
-    TQuestionAnswerer answerer([&](TExitQuestion *question) {
+    TModalAnswerer answerer(ToTheQuestion([&](TExitQuestion *question) {
         yesText = question->YesButton()->text();
         noText = question->NoButton()->text();
         noIsDefault = question->defaultButton() == question->NoButton();
@@ -652,15 +539,14 @@ void PlayTest::theExitQuestionDecides()
                             how.startsWith("tab") ? Qt::Key_Tab : Qt::Key_Left);
             QTest::keyClick(question->focusWidget(),
                             how.endsWith("enter") ? Qt::Key_Return : Qt::Key_Space);
-        }
-        else if (how == "escape")
+        } else if (how == "escape")
             QTest::keyClick(question, Qt::Key_Escape);
         else if (how.startsWith("alt+"))
             QTest::sendKeyEvent(QTest::Click, question, Qt::Key(how.back().toUpper().unicode()),
                                 QString(how.back()), Qt::AltModifier);
         else
             question->close();
-    });
+    }));
     Form->close();
     QCOMPARE(answerer.Asked, 1);
     QCOMPARE(answerer.LastTitle, QStringLiteral("Вопрос"));
@@ -681,7 +567,7 @@ void PlayTest::theExitQuestionDecides()
 
 void PlayTest::everyCloseRequestAsksAgain()
 {
-    TQuestionAnswerer answerer([](TExitQuestion *question) { question->NoButton()->click(); });
+    TModalAnswerer answerer;
     for (int i = 0; i < 3; ++i)
         Form->close();
     QCOMPARE(answerer.Asked, 3);

@@ -7,11 +7,11 @@
 // only once the first frame is up; and the choice of a Russian voice. Does not talk to a real
 // speech service (the end-to-end test does).
 #include "graphicscolor.h"
+#include "phrases.h"
 #include "programlook.h"
+#include "pupilinput.h"
 #include "recordingspeaker.h"
 #include "russianvoice.h"
-#include "phrases.h"
-#include "windowfixture.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -19,15 +19,9 @@
 #include <QtTest/QTest>
 #include <qpa/qwindowsysteminterface.h>
 
+#include <functional>
+
 namespace {
-constexpr std::chrono::milliseconds ShortFeedback{60};
-
-QPointingDevice *TouchScreen()
-{
-    static QPointingDevice *device = QTest::createTouchDevice();
-    return device;
-}
-
 QLabel *Title(TForm1 &form)
 {
     return form.findChild<QLabel *>("Label1");
@@ -54,14 +48,26 @@ void Tap(TForm1 &form, QPoint at)
 // Drags the tile by its middle until its centre is over the middle of the slot.
 void DropInSlot(TForm1 &form, int num, int slot)
 {
-    TLetterTile *tile = TileAt(form, num);
-    const QPoint start = tile->BoardRect().center();
-    const QPoint end = SlotCentre(form, slot) + (start - tile->BoardPos()) -
-                       QPoint(tile->BoardSize().width() / 2, tile->BoardSize().height() / 2);
-    QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, start);
-    QTest::mouseMove(form.windowHandle(), (start + end) / 2);
-    QTest::mouseMove(form.windowHandle(), end);
-    QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, end);
+    Mouse().DragCentreTo(form, TileAt(form, num), SlotCentre(form, slot));
+}
+
+// What the pupil does to the title.
+using TGesture = std::function<void(TForm1 &)>;
+
+void PressTheHeadingByAssistiveTechnology(TForm1 &form)
+{
+    QAccessibleActionInterface *heading =
+        QAccessible::queryAccessibleInterface(Title(form))->actionInterface();
+    QVERIFY(heading);
+    QCOMPARE(heading->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    heading->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+}
+
+// Pressed on the title and let go below it, by the left button or a finger.
+QPoint BelowTheTitle(TForm1 &form)
+{
+    return {OnTitle(form).x(), Title(form)->geometry().bottom() + 30};
 }
 
 bool HandPointer(TForm1 &form)
@@ -70,6 +76,8 @@ bool HandPointer(TForm1 &form)
            Title(form)->cursor().shape() == Qt::PointingHandCursor;
 }
 } // namespace
+
+Q_DECLARE_METATYPE(TGesture)
 
 class SpeechTest : public QObject
 {
@@ -103,12 +111,8 @@ private:
 void SpeechTest::init()
 {
     Speaker = std::make_unique<TRecordingSpeaker>();
-    Form = std::make_unique<TForm1>(nullptr, ShortFeedback);
-    Form->SetSpeaker(Speaker.get());
-    Form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
-    BuildLevelWithWord(*Form, 1, QStringLiteral("ЗЕБРА"));
-    FlushDeletes();
+    OpenWindow(Form, TestFeedback, ZebraLevel,
+               [this](TForm1 &form) { form.SetSpeaker(Speaker.get()); });
 }
 
 void SpeechTest::cleanup()
@@ -121,18 +125,23 @@ void SpeechTest::aClickOrATapOnTheTitleAsksForTheTask_data()
 {
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("colour");
-    QTest::addColumn<QString>("how");
+    QTest::addColumn<TGesture>("gesture");
     QTest::addColumn<QString>("sentence");
     const QString names[] = {QStringLiteral("синего"), QStringLiteral("серого"),
                              QStringLiteral("красного")};
+    const std::pair<const char *, TGesture> gestures[] = {
+        {"click", [](TForm1 &form) { Click(form, OnTitle(form)); }},
+        {"tap", [](TForm1 &form) { Tap(form, OnTitle(form)); }},
+        {"accessibility action", PressTheHeadingByAssistiveTechnology},
+    };
     for (int colour = 0; colour < 3; ++colour)
-        for (const QString how : {"click", "tap", "accessibility action"}) {
-            QTest::addRow("level 1, %s, %s", qPrintable(names[colour]), qPrintable(how))
-                << 1 << colour << how
+        for (const auto &[how, gesture] : gestures) {
+            QTest::addRow("level 1, %s, %s", qPrintable(names[colour]), how)
+                << 1 << colour << gesture
                 << QStringLiteral("Первый уровень. Собери слово из букв %1 цвета.")
                        .arg(names[colour]);
-            QTest::addRow("level 9, %s, %s", qPrintable(names[colour]), qPrintable(how))
-                << 9 << colour << how
+            QTest::addRow("level 9, %s, %s", qPrintable(names[colour]), how)
+                << 9 << colour << gesture
                 << QStringLiteral("Девятый уровень. Собери слово из букв %1 цвета.")
                        .arg(names[colour]);
         }
@@ -142,22 +151,11 @@ void SpeechTest::aClickOrATapOnTheTitleAsksForTheTask()
 {
     QFETCH(int, level);
     QFETCH(int, colour);
-    QFETCH(QString, how);
+    QFETCH(TGesture, gesture);
     QFETCH(QString, sentence);
     BuildLevelWithWord(*Form, level, QStringLiteral("ЛИСТ"), colour);
     QVERIFY(HandPointer(*Form));
-    if (how == "tap") {
-        Tap(*Form, OnTitle(*Form));
-    } else if (how == "click") {
-        Click(*Form, OnTitle(*Form));
-    } else {
-        QAccessibleActionInterface *heading =
-            QAccessible::queryAccessibleInterface(Title(*Form))->actionInterface();
-        QVERIFY(heading);
-        QCOMPARE(heading->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
-        heading->doAction(QAccessibleActionInterface::pressAction());
-        QTRY_COMPARE(Speaker->Said.size(), 1);
-    }
+    gesture(*Form);
     QCOMPARE(Speaker->Said, QStringList{sentence});
     // The title still shows the task as it did.
     QVERIFY(Title(*Form)->text().startsWith(QString::number(level) + QStringLiteral(". ")));
@@ -180,44 +178,40 @@ void SpeechTest::theWindowsSlotReadsTheTaskOnScreen()
 
 void SpeechTest::onlyALeftPressLetGoOverTheTitleReads_data()
 {
-    QTest::addColumn<QString>("how");
+    QTest::addColumn<TGesture>("gesture");
     QTest::addColumn<int>("readings");
-    QTest::newRow("left click") << "left" << 1;
-    QTest::newRow("a double click reads twice") << "twice" << 2;
-    QTest::newRow("right click") << "right" << 0;
-    QTest::newRow("middle click") << "middle" << 0;
-    QTest::newRow("pressed on the title, let go below it") << "away" << 0;
-    QTest::newRow("a finger slid off the title") << "slide" << 0;
-    QTest::newRow("click beside the title") << "beside" << 0;
+    QTest::newRow("left click") << TGesture([](TForm1 &form) { Click(form, OnTitle(form)); }) << 1;
+    // The second press comes as a double click.
+    QTest::newRow("a double click reads twice") << TGesture([](TForm1 &form) {
+        QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {}, OnTitle(form));
+    }) << 2;
+    QTest::newRow("right click") << TGesture([](TForm1 &form) {
+        QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, OnTitle(form));
+    }) << 0;
+    QTest::newRow("middle click") << TGesture([](TForm1 &form) {
+        QTest::mouseClick(form.windowHandle(), Qt::MiddleButton, {}, OnTitle(form));
+    }) << 0;
+    QTest::newRow("pressed on the title, let go below it") << TGesture([](TForm1 &form) {
+        QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, OnTitle(form));
+        QTest::mouseMove(form.windowHandle(), BelowTheTitle(form));
+        QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, BelowTheTitle(form));
+    }) << 0;
+    QTest::newRow("a finger slid off the title") << TGesture([](TForm1 &form) {
+        TFingers finger(form.windowHandle());
+        finger.Press(0, OnTitle(form));
+        finger.Move(0, BelowTheTitle(form), 1);
+        finger.Release(0);
+    }) << 0;
+    QTest::newRow("click beside the title") << TGesture([](TForm1 &form) {
+        Click(form, Title(form)->geometry().topRight() + QPoint(40, 20));
+    }) << 0;
 }
 
 void SpeechTest::onlyALeftPressLetGoOverTheTitleReads()
 {
-    QFETCH(QString, how);
+    QFETCH(TGesture, gesture);
     QFETCH(int, readings);
-    QWindow *window = Form->windowHandle();
-    const QPoint on = OnTitle(*Form);
-    const QPoint below(on.x(), Title(*Form)->geometry().bottom() + 30);
-    if (how == "left") {
-        Click(*Form, on);
-    } else if (how == "twice") {
-        // The second press comes as a double click.
-        QTest::mouseDClick(window, Qt::LeftButton, {}, on);
-    } else if (how == "right") {
-        QTest::mouseClick(window, Qt::RightButton, {}, on);
-    } else if (how == "middle") {
-        QTest::mouseClick(window, Qt::MiddleButton, {}, on);
-    } else if (how == "away") {
-        QTest::mousePress(window, Qt::LeftButton, {}, on);
-        QTest::mouseMove(window, below);
-        QTest::mouseRelease(window, Qt::LeftButton, {}, below);
-    } else if (how == "slide") {
-        QTest::touchEvent(window, TouchScreen()).press(0, on);
-        QTest::touchEvent(window, TouchScreen()).move(0, below);
-        QTest::touchEvent(window, TouchScreen()).release(0, below);
-    } else {
-        Click(*Form, Title(*Form)->geometry().topRight() + QPoint(40, 20));
-    }
+    gesture(*Form);
     QCOMPARE(Speaker->Said.size(), readings);
     // Nothing else came of it.
     QVERIFY(!Form->Game().MPressed);

@@ -12,7 +12,7 @@
 //   TIMPARO_TORTURE_SEED=<seed> TIMPARO_TORTURE_EVENTS=<count> tst_torture
 // Does not judge whether the game is fun: only that nothing breaks.
 #include "chars.h"
-#include "exitquestion.h"
+#include "modalanswerer.h"
 #include "programlook.h"
 #include "scriptedrandom.h"
 #include "uabout.h"
@@ -45,30 +45,6 @@ int EnvNumber(const char *name, int fallback)
     return ok ? value : fallback;
 }
 
-// Closes whatever modal window comes up: the exit question with "Нет", the about window at once.
-class TModalCloser : public QObject
-{
-public:
-    TModalCloser()
-    {
-        connect(&Timer, &QTimer::timeout, this, [this] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (auto *question = qobject_cast<TExitQuestion *>(modal)) {
-                ++Questions;
-                question->NoButton()->click();
-            } else if (auto *about = qobject_cast<TAboutForm *>(modal)) {
-                ++AboutOpenings;
-                about->accept();
-            }
-        });
-        Timer.start(1);
-    }
-    int Questions = 0;
-    int AboutOpenings = 0;
-
-private:
-    QTimer Timer;
-};
 } // namespace
 
 class TortureTest : public QObject
@@ -239,7 +215,8 @@ QPoint TortureTest::RandomPoint()
     case 2:
     case 3: { // somewhere on a tile
         const TLetterTile *tile = tiles[in(0, int(tiles.size()) - 1)];
-        return tile->BoardPos() + QPoint(in(0, tile->BoardSize().width() - 1), in(0, tile->BoardSize().height() - 1));
+        return tile->BoardPos() +
+               QPoint(in(0, tile->BoardSize().width() - 1), in(0, tile->BoardSize().height() - 1));
     }
     case 4:
     case 5: // over the answer row and around its edges
@@ -381,12 +358,22 @@ void TortureTest::randomInputBreaksNothing()
     Pupil.seed(seed);
     TScriptedRandom gameRandom(seed); // nothing scripted: the game's draws replay from the seed
 
-    Form = std::make_unique<TForm1>(nullptr, std::chrono::milliseconds(1));
-    Form->SetAboutForm(new TAboutForm(Form.get()));
-    Zoom = new TWindowZoom(Form.get());
-    Form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
-    TModalCloser closer;
+    OpenWindow(Form, std::chrono::milliseconds(1), nullptr, [this](TForm1 &form) {
+        form.SetAboutForm(new TAboutForm(&form));
+        Zoom = new TWindowZoom(&form);
+    });
+    if (QTest::currentTestFailed())
+        return;
+    // Closes whatever modal window comes up: the exit question with "Нет", the about window at
+    // once.
+    int questions = 0, aboutOpenings = 0;
+    TModalAnswerer closer(
+        [&](QWidget *modal) {
+            questions += qobject_cast<TExitQuestion *>(modal) != nullptr;
+            aboutOpenings += qobject_cast<TAboutForm *>(modal) != nullptr;
+            TModalAnswerer::KeepPlaying(modal);
+        },
+        std::chrono::milliseconds(1));
 
     const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
     const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
@@ -488,14 +475,15 @@ void TortureTest::randomInputBreaksNothing()
             // Every level starts with the keyboard's cursor on its top-left cell and an empty
             // row, whatever keys came during the feedback.
             if (Keys().Cell() != 0 || Form->Game().Answer.count(-1) != Form->Game().Answer.size())
-                QFAIL(qPrintable(QStringLiteral("level %1 started with the cursor on %2 and the row "
-                                                "%3, after event %4 (%5), seed %6")
-                                     .arg(Form->Game().LevelNum)
-                                     .arg(Keys().Cell())
-                                     .arg(Form->Game().Answer.count(-1))
-                                     .arg(n)
-                                     .arg(what)
-                                     .arg(seed)));
+                QFAIL(
+                    qPrintable(QStringLiteral("level %1 started with the cursor on %2 and the row "
+                                              "%3, after event %4 (%5), seed %6")
+                                   .arg(Form->Game().LevelNum)
+                                   .arg(Keys().Cell())
+                                   .arg(Form->Game().Answer.count(-1))
+                                   .arg(n)
+                                   .arg(what)
+                                   .arg(seed)));
         }
         CheckInvariants();
         if (n % 10 == 0 && !QTest::currentTestFailed())
@@ -509,8 +497,7 @@ void TortureTest::randomInputBreaksNothing()
             Mouse(QEvent::MouseButtonRelease, button, QPoint(5, 5));
     qInfo("%d levels built: %d solved, %d tried again; %d keys, and %d more during a feedback, "
           "%d close requests, %d about openings",
-          Levels, Solved, Wrong, KeyEvents, KeysDuringFeedback, closer.Questions,
-          closer.AboutOpenings);
+          Levels, Solved, Wrong, KeyEvents, KeysDuringFeedback, questions, aboutOpenings);
     QVERIFY(Solved > 0 && Wrong > 0);
     Form.reset();
     FlushDeletes();

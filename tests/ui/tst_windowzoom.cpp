@@ -119,12 +119,7 @@ void WindowZoomTest::initTestCase()
 
 void WindowZoomTest::init()
 {
-    Form = std::make_unique<TForm1>(nullptr, Feedback);
-    Zoom = new TWindowZoom(Form.get());
-    Form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
-    BuildLevelWithWord(*Form, 1, QStringLiteral("ЗЕБРА"));
-    FlushDeletes();
+    OpenWindow(Form, Feedback, ZebraLevel, [this](TForm1 &form) { Zoom = new TWindowZoom(&form); });
 }
 
 void WindowZoomTest::cleanup()
@@ -346,7 +341,8 @@ void WindowZoomTest::f11DuringADragLandsTheTileWhereItWasLetGo()
     QTest::mouseRelease(window, Qt::LeftButton, {}, pointer(target));
 
     const TCoords cell = NumToCoords(tag);
-    QCOMPARE(tile->BoardPos(), intoSlot ? Form->Geometry().SnapPos(1, tile->BoardSize().width())
+    QCOMPARE(tile->BoardPos(), intoSlot
+                                   ? Form->Geometry().SnapPos(1, tile->BoardSize().width())
                                    : Form->Geometry().HomePos(cell.r, cell.c, tile->BoardSize()));
     QCOMPARE(Form->Game().Answer,
              intoSlot ? QVector<int>({-1, tag, -1, -1, -1}) : QVector<int>({-1, -1, -1, -1, -1}));
@@ -360,7 +356,8 @@ void WindowZoomTest::f11DuringAFeedbackIsDropped()
     QWindow *window = Form->windowHandle();
     auto dropInto = [&](int slot) {
         TLetterTile *tile = TileAt(*Form, right[slot]);
-        const QPoint from = tile->BoardPos() + QPoint(tile->BoardSize().width() / 2, tile->BoardSize().height() / 2);
+        const QPoint from = tile->BoardPos() +
+                            QPoint(tile->BoardSize().width() / 2, tile->BoardSize().height() / 2);
         const TZoom z = Form->Zoom();
         QTest::mousePress(window, Qt::LeftButton, {}, z.ToWindow(from));
         QTest::mouseMove(window, z.ToWindow(SlotCentre(*Form, slot)));
@@ -405,7 +402,8 @@ void WindowZoomTest::maximisingDuringAFeedbackZoomsThePanelAndPicture()
     QWindow *window = Form->windowHandle();
     for (int slot = 0; slot < right.size(); ++slot) {
         TLetterTile *tile = TileAt(*Form, right[slot]);
-        const QPoint from = tile->BoardPos() + QPoint(tile->BoardSize().width() / 2, tile->BoardSize().height() / 2);
+        const QPoint from = tile->BoardPos() +
+                            QPoint(tile->BoardSize().width() / 2, tile->BoardSize().height() / 2);
         const TZoom atStart = Form->Zoom();
         QTest::mousePress(window, Qt::LeftButton, {}, atStart.ToWindow(from));
         QTest::mouseMove(window, atStart.ToWindow(SlotCentre(*Form, slot)));

@@ -5,10 +5,11 @@
 // 1024x600 screen's 0.775, 1.45, full screen on 1920x1080) and 2: the board's lines stand where
 // the zoomed numbers put them and none goes missing, letters keep their exact colours and hard
 // edges at the zoomed size, the pictures are scaled from their full sources, every control
-// stands at its zoomed place, the status bar covers what lies under it, a tile follows the
-// mouse or a finger in logical pixels and snaps, and coming back to zoom 1 gives today's window
-// pixel for pixel. Registered twice: at pixel ratio 1 and, on top of the zoom, at 2. Does not
-// choose zooms (tst_zoomrules, tst_windowzoom do).
+// stands at its zoomed place, the status bar covers what lies under it, and coming back to zoom
+// 1 gives today's window pixel for pixel. Registered twice: at pixel ratio 1 and, on top of the
+// zoom, at 2, where zoom 1 shows the screen's own doubling and the title is drawn with the
+// screen's own pixels. Does not choose zooms (tst_zoomrules, tst_windowzoom do), nor play at them
+// (tst_boardplay does).
 #include "graphicscolor.h"
 #include "imagecompare.h"
 #include "picturebox.h"
@@ -45,8 +46,12 @@ class ZoomTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { UseProgramFont(); }
-    void init();
+    void initTestCase()
+    {
+        UseProgramFont();
+        CheckTheScreensPixelRatio();
+    }
+    void init() { OpenWindow(Form, TestFeedback, nullptr); }
     void cleanup() { Form.reset(); }
 
     void theBoardLinesStandWhereTheZoomPutsThem_data();
@@ -59,26 +64,22 @@ private slots:
     void everyControlStandsAtItsZoomedPlace();
     void theStatusBarCoversThePictureAndATileUnderIt_data();
     void theStatusBarCoversThePictureAndATileUnderIt();
-    void aTileFollowsThePointerInLogicalPixelsAndSnaps_data();
-    void aTileFollowsThePointerInLogicalPixelsAndSnaps();
+    void theTitleIsDrawnWithTheScreensOwnPixelsWhereItIsAtRatioOne();
     void backAtZoomOneTheWindowIsPixelForPixelAsBefore();
 
 private:
     std::unique_ptr<TForm1> Form;
 };
 
-void ZoomTest::init()
-{
-    Form = std::make_unique<TForm1>(nullptr, std::chrono::milliseconds(50));
-    Form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
-}
-
 void ZoomTest::theBoardLinesStandWhereTheZoomPutsThem_data()
 {
     QTest::addColumn<qreal>("zoom");
     QTest::addColumn<int>("W"); // logical width
     QTest::addColumn<QString>("word");
+    // At zoom 1 only the screen's pixel ratio scales: at 2, every line at twice its place.
+    QTest::newRow("1, four letters") << 1.0 << 999 << QStringLiteral("КОЗА");
+    QTest::newRow("1, six letters") << 1.0 << 999 << QStringLiteral("КОМПАС");
+    QTest::newRow("1, 600 wide") << 1.0 << 600 << QStringLiteral("ЗЕБРА");
     QTest::newRow("0.9, four letters") << 0.9 << 999 << QStringLiteral("КОЗА");
     QTest::newRow("0.9, six letters") << 0.9 << 999 << QStringLiteral("КОМПАС");
     QTest::newRow("1024x600's 0.775, five letters") << Netbook << 999 << QStringLiteral("ЛИМОН");
@@ -207,6 +208,11 @@ void ZoomTest::lettersKeepTheirColoursAndHardEdgesAtTheZoomedSize_data()
     QTest::addColumn<qreal>("zoom");
     QTest::addColumn<QString>("letter");
     QTest::addColumn<int>("colour"); // index into the letters' colours
+    QTest::newRow("1, Ж, magenta") << 1.0 << QStringLiteral("Ж") << 0;
+    QTest::newRow("1, Щ, green") << 1.0 << QStringLiteral("Щ") << 1;
+    QTest::newRow("1, Ы, blue") << 1.0 << QStringLiteral("Ы") << 3;
+    QTest::newRow("1, Й with its breve") << 1.0 << QStringLiteral("Й") << 5;
+    QTest::newRow("1, О, round") << 1.0 << QStringLiteral("О") << 7;
     QTest::newRow("0.9, Ж, magenta") << 0.9 << QStringLiteral("Ж") << 0;
     QTest::newRow("0.9, Й with its breve") << 0.9 << QStringLiteral("Й") << 5;
     QTest::newRow("1024x600's 0.775, Ш, cyan") << Netbook << QStringLiteral("Ш") << 6;
@@ -284,6 +290,7 @@ void ZoomTest::picturesAreScaledFromTheirFullSources_data()
     QTest::addColumn<QSize>("logical"); // the proportional size in the laid-out box
     for (const char *name : {"HappyImage", "SadImage"}) {
         const QSize logical = QString(name) == "HappyImage" ? QSize(536, 373) : QSize(483, 380);
+        QTest::newRow(qPrintable(QStringLiteral("1, %1").arg(name))) << 1.0 << name << logical;
         QTest::newRow(qPrintable(QStringLiteral("0.9, %1").arg(name))) << 0.9 << name << logical;
         QTest::newRow(qPrintable(QStringLiteral("1.45, %1").arg(name))) << 1.45 << name << logical;
         QTest::newRow(qPrintable(QStringLiteral("2, %1").arg(name))) << 2.0 << name << logical;
@@ -301,6 +308,8 @@ void ZoomTest::picturesAreScaledFromTheirFullSources()
     const QImage device = DeviceImage(*box);
     const qreal s = DeviceScale(*Form);
     const QSize drawn(qRound(logical.width() * s), qRound(logical.height() * s));
+    if (drawn == logical)
+        QSKIP("at zoom 1 and pixel ratio 1 the picture is drawn at its logical size");
 
     // The same as the full picture brought straight to the drawn size, smoothly; a picture made
     // at the logical size and then zoomed, as a bitmap of the window would be, is further off.
@@ -402,92 +411,69 @@ void ZoomTest::theStatusBarCoversThePictureAndATileUnderIt()
     TLetterTile *tile = TileAt(*Form, 13);
     QWindow *window = Form->windowHandle();
     const TZoom z = Form->Zoom();
-    const QPoint grip = tile->BoardPos() + QPoint(tile->BoardSize().width() / 2, tile->BoardSize().height() / 2);
+    const QPoint grip =
+        tile->BoardPos() + QPoint(tile->BoardSize().width() / 2, tile->BoardSize().height() / 2);
     QTest::mousePress(window, Qt::LeftButton, {}, z.ToWindow(grip));
     const QPoint low = grip + QPoint(0, 700 - tile->BoardPos().y());
     QTest::mouseMove(window, z.ToWindow(low));
-    QVERIFY2(std::abs(tile->BoardPos().y() - 700) <= 1, qPrintable(QString::number(tile->BoardPos().y())));
+    QVERIFY2(std::abs(tile->BoardPos().y() - 700) <= 1,
+             qPrintable(QString::number(tile->BoardPos().y())));
     QVERIFY(tile->geometry().intersects(bar->geometry()));
     QVERIFY(sad->geometry().intersects(bar->geometry()));
     const QImage after = DeviceImage(*Form).copy(barRect);
     QTest::mouseRelease(window, Qt::LeftButton, {}, z.ToWindow(low));
     QCOMPARE(after, before);
-    QCOMPARE(tile->BoardPos(), grip - QPoint(tile->BoardSize().width() / 2, tile->BoardSize().height() / 2));
+    QCOMPARE(tile->BoardPos(),
+             grip - QPoint(tile->BoardSize().width() / 2, tile->BoardSize().height() / 2));
 }
 
-void ZoomTest::aTileFollowsThePointerInLogicalPixelsAndSnaps_data()
+void ZoomTest::theTitleIsDrawnWithTheScreensOwnPixelsWhereItIsAtRatioOne()
 {
-    QTest::addColumn<qreal>("zoom");
-    QTest::addColumn<bool>("finger");
-    for (bool finger : {false, true}) {
-        const char *what = finger ? "finger" : "mouse";
-        QTest::newRow(qPrintable(QStringLiteral("0.9, %1").arg(what))) << 0.9 << finger;
-        QTest::newRow(qPrintable(QStringLiteral("1024x600's 0.775, %1").arg(what)))
-            << Netbook << finger;
-        QTest::newRow(qPrintable(QStringLiteral("1.45, %1").arg(what))) << 1.45 << finger;
-        QTest::newRow(qPrintable(QStringLiteral("2, %1").arg(what))) << 2.0 << finger;
-    }
-}
+    // What a screen of twice the pixels adds to the title, at zoom 1; other zooms set its text at
+    // their own pixel height (everyControlStandsAtItsZoomedPlace).
+    if (Form->devicePixelRatioF() != 2)
+        QSKIP("only on a screen of two device pixels per logical pixel");
+    // The longest title.
+    BuildLevelWithWord(*Form, 9, QStringLiteral("КОМПАС"), 2);
+    const QRect area = Form->findChild<QLabel *>("Label1")->geometry();
+    const QImage device = DeviceImage(*Form);
+    const QImage logical = LogicalImage(*Form);
 
-void ZoomTest::aTileFollowsThePointerInLogicalPixelsAndSnaps()
-{
-    QFETCH(qreal, zoom);
-    QFETCH(bool, finger);
-    ZoomTo(*Form, zoom);
-    BuildLevelWithWord(*Form, 1, QStringLiteral("ЗЕБРА"));
-    FlushDeletes();
-    QWindow *window = Form->windowHandle();
-    const TZoom z = Form->Zoom();
-    static QPointingDevice *touchScreen = QTest::createTouchDevice();
-    // Every point is given in logical pixels and reaches the window where the zoom puts it.
-    auto press = [&](QPoint at) {
-        if (finger)
-            QTest::touchEvent(window, touchScreen).press(0, z.ToWindow(at));
-        else
-            QTest::mousePress(window, Qt::LeftButton, {}, z.ToWindow(at));
-    };
-    auto move = [&](QPoint at) {
-        if (finger)
-            QTest::touchEvent(window, touchScreen).move(0, z.ToWindow(at));
-        else
-            QTest::mouseMove(window, z.ToWindow(at));
-    };
-    auto release = [&](QPoint at) {
-        if (finger)
-            QTest::touchEvent(window, touchScreen).release(0, z.ToWindow(at));
-        else
-            QTest::mouseRelease(window, Qt::LeftButton, {}, z.ToWindow(at));
-    };
-    auto near = [](QPoint a, QPoint b) { return (a - b).manhattanLength() <= 2; };
-
-    // Let go below the row: back home exactly.
-    TLetterTile *tile = TileAt(*Form, 8);
-    const QPoint home = tile->BoardPos();
-    QCOMPARE(home, Form->Geometry().HomePos(1, 2, tile->BoardSize()));
-    press(home + QPoint(10, 10));
-    move(home + QPoint(47, 31));
-    QVERIFY2(near(tile->BoardPos(), home + QPoint(37, 21)), qPrintable(QDebug::toString(tile->BoardPos())));
-    QCOMPARE(tile->geometry(), z.ToWindow(tile->BoardRect()));
-    release(home + QPoint(47, 31));
-    QCOMPARE(tile->BoardPos(), home);
-
-    // Let go with its centre over slot 2: snapped there, and recorded.
-    const QPoint slotCentre = SlotCentre(*Form, 2);
-    const QPoint grip(tile->BoardSize().width() / 2, tile->BoardSize().height() / 2);
-    press(home + grip);
-    for (int step = 1; step <= 4; ++step)
-        move(home + grip + (slotCentre - home - grip) * step / 4);
-    QVERIFY(near(tile->BoardPos() + grip, slotCentre));
-    release(slotCentre);
-    QCOMPARE(tile->BoardPos(), Form->Geometry().SnapPos(2, tile->BoardSize().width()));
-    QCOMPARE(tile->geometry(), z.ToWindow(tile->BoardRect()));
-    QCOMPARE(Form->Game().Answer[2], 8);
-
-    // Lying in the row, it cannot be picked up again.
-    press(tile->BoardPos() + grip);
-    move(tile->BoardPos() + grip + QPoint(0, 200));
-    release(tile->BoardPos() + grip + QPoint(0, 200));
-    QCOMPARE(tile->BoardPos(), Form->Geometry().SnapPos(2, tile->BoardSize().width()));
+    // Ink is the dark text on the light window.
+    auto isInk = [](const QColor &c) { return c.lightness() < 128; };
+    int ink = 0, inkAtRatioOne = 0, splitBlocks = 0;
+    QRect inked, inkedAtRatioOne;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (isInk(logical.pixelColor(x, y))) {
+                ++inkAtRatioOne;
+                inkedAtRatioOne |= QRect(x, y, 1, 1);
+            }
+            int inkHere = 0;
+            for (int i = 0; i < 4; ++i) {
+                const QPoint d(2 * x + i % 2, 2 * y + i / 2);
+                if (isInk(device.pixelColor(d))) {
+                    ++inkHere;
+                    inked |= QRect(d, QSize(1, 1));
+                }
+            }
+            ink += inkHere;
+            // A logical pixel half ink, half not: an edge between logical pixels, which a
+            // picture made at ratio 1 and enlarged cannot have.
+            splitBlocks += inkHere > 0 && inkHere < 4;
+        }
+    QVERIFY(inkAtRatioOne > 1000);
+    const double factor = double(ink) / inkAtRatioOne;
+    QVERIFY2(factor > 3.5 && factor < 4.5, qPrintable(QString::number(factor)));
+    QVERIFY2(splitBlocks > inkAtRatioOne / 10, qPrintable(QString::number(splitBlocks)));
+    // The text runs from and to where it does at ratio 1, give or take a logical pixel.
+    const QRect halved(inked.x() / 2, inked.y() / 2, inked.width() / 2, inked.height() / 2);
+    for (int edge :
+         {halved.left() - inkedAtRatioOne.left(), halved.right() - inkedAtRatioOne.right(),
+          halved.top() - inkedAtRatioOne.top(), halved.bottom() - inkedAtRatioOne.bottom()})
+        QVERIFY2(std::abs(edge) <= 1, qPrintable(QStringLiteral("%1 at ratio 2 against %2")
+                                                     .arg(QDebug::toString(halved))
+                                                     .arg(QDebug::toString(inkedAtRatioOne))));
 }
 
 void ZoomTest::backAtZoomOneTheWindowIsPixelForPixelAsBefore()

@@ -11,6 +11,14 @@
 #include <QList>
 #include <QtTest/QTest>
 
+#include <chrono>
+#include <functional>
+#include <memory>
+
+// Praise and try-again stay this long in the tests, long enough to be watched from inside their
+// wait.
+inline constexpr std::chrono::milliseconds TestFeedback{60};
+
 // The tiles lying on the board now, in stacking order.
 inline QList<TLetterTile *> BoardTiles(const TForm1 &form)
 {
@@ -29,6 +37,12 @@ inline void BuildLevelWithWord(TForm1 &form, int level, const QString &word, int
     form.Game().Tasks[level].Answer = word;
     form.Game().Tasks[level].Color = WordColors[colour];
     form.Game().StartLevel(level);
+}
+
+// The level most window tests play: "ЗЕБРА" in blue at level 1, its other letters as dealt.
+inline void ZebraLevel(TForm1 &form)
+{
+    BuildLevelWithWord(form, 1, QStringLiteral("ЗЕБРА"));
 }
 
 // The middle of a slot of the answer row.
@@ -53,4 +67,23 @@ inline QVector<int> RightTiles(const TForm1 &form)
 inline void FlushDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// What every window test's init() does: makes the window with the feedback's duration, gives it
+// what beforeShow gives it, shows it and waits until it is on screen, then builds the level
+// (none: the level its first show dealt).
+inline void OpenWindow(std::unique_ptr<TForm1> &form,
+                       std::chrono::milliseconds feedback = TestFeedback,
+                       const std::function<void(TForm1 &)> &level = ZebraLevel,
+                       const std::function<void(TForm1 &)> &beforeShow = {})
+{
+    form = std::make_unique<TForm1>(nullptr, feedback);
+    if (beforeShow)
+        beforeShow(*form);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    if (level) {
+        level(*form);
+        FlushDeletes();
+    }
 }

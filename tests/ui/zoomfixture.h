@@ -7,8 +7,10 @@
 #include "uMain.h"
 #include "zoom.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QWidget>
+#include <QtTest/QTest>
 
 // The window at a zoom, laid out for a logical size, and sized as that zoom gives it.
 inline void ZoomTo(TForm1 &form, qreal zoom, QSize logical = QSize(999, 742))
@@ -44,4 +46,14 @@ inline QRect DeviceRectOf(const QRect &logical, qreal scale)
     const int left = qRound(logical.left() * scale), top = qRound(logical.top() * scale);
     return {left, top, qRound((logical.left() + logical.width()) * scale) - left,
             qRound((logical.top() + logical.height()) * scale) - top};
+}
+
+// A test registered again at a device pixel ratio runs at that ratio, or says so: the screen's
+// ratio is the desktop scale the environment asks for.
+inline void CheckTheScreensPixelRatio()
+{
+    const qreal asked = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                            ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                            : 1.0;
+    QCOMPARE(qGuiApp->devicePixelRatio(), asked);
 }
