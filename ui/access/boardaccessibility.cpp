@@ -5,7 +5,7 @@
 
 #include "graphicscolor.h"
 #include "lettertile.h"
-#include "uMain.h"
+#include "board.h"
 
 #include <QAccessibleWidget>
 #include <QHash>
@@ -30,20 +30,20 @@ QSet<const QObject *> &LaidAnew()
 
 // The board, while it is whole: the painted row and its slots read its game, which is gone once
 // the window is being destroyed, though the widget still hides its children then.
-const TForm1 *Alive(const QPointer<TForm1> &board)
+const TBoard *Alive(const QPointer<TBoard> &board)
 {
-    return qobject_cast<const TForm1 *>(board.data());
+    return qobject_cast<const TBoard *>(board.data());
 }
 
 // Screen coordinates of a box on the board, whose numbers are the board's own pixels.
-QRect OnScreen(const TForm1 *board, const QRect &box)
+QRect OnScreen(const TBoard *board, const QRect &box)
 {
     const QRect inWindow = board->Zoom().ToWindow(box);
     return {board->mapToGlobal(inWindow.topLeft()), inWindow.size()};
 }
 
 // The answer row and its slots are painted on the board: they show while it does.
-QAccessible::State ShownWith(const QPointer<TForm1> &board)
+QAccessible::State ShownWith(const QPointer<TBoard> &board)
 {
     QAccessible::State s;
     s.invisible = !Alive(board) || !board->isVisible();
@@ -51,7 +51,7 @@ QAccessible::State ShownWith(const QPointer<TForm1> &board)
 }
 
 // The tile the keyboard cursor frames, while the cursor is shown.
-const TLetterTile *CursorTile(const TForm1 *board)
+const TLetterTile *CursorTile(const TBoard *board)
 {
     return board && board->Cursor().Shown() ? board->TileUnderCursor() : nullptr;
 }
@@ -74,7 +74,7 @@ QString SlotWords(int slot, int count)
 }
 
 // The answer row as it stands: "В окошках: К, О, пусто, пусто."
-QString RowWords(const TForm1 &board)
+QString RowWords(const TBoard &board)
 {
     const TTask *task = board.Game().CurrentTask();
     QStringList windows;
@@ -96,7 +96,7 @@ QString HeadingDescription(const QWidget *heading)
     QStringList words;
     if (LaidAnew().contains(heading))
         words << QStringLiteral("Буквы новые.");
-    if (const TLetterTile *tile = CursorTile(qobject_cast<const TForm1 *>(heading->parent())))
+    if (const TLetterTile *tile = CursorTile(qobject_cast<const TBoard *>(heading->parent())))
         words << QStringLiteral("Рамка на букве %1, %2.")
                      .arg(tile->Letter(), ColourWord(tile->Color()));
     return words.join(QLatin1Char(' '));
@@ -175,7 +175,7 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        const auto *board = qobject_cast<const TForm1 *>(Tile()->parent());
+        const auto *board = qobject_cast<const TBoard *>(Tile()->parent());
         s.checked = board && board->Game().AnswerHas(Tile()->Tag);
         s.focusable = true;
         // Once the letter lies in the row, its window there carries the cursor's focus.
@@ -198,7 +198,7 @@ private:
 class TSlotAccessible : public QAccessibleInterface
 {
 public:
-    TSlotAccessible(QAccessibleInterface *row, TForm1 *board, int index)
+    TSlotAccessible(QAccessibleInterface *row, TBoard *board, int index)
         : Row(row), Board(board), Index(index)
     {
     }
@@ -260,7 +260,7 @@ private:
     }
 
     QAccessibleInterface *Row;
-    QPointer<TForm1> Board;
+    QPointer<TBoard> Board;
     int Index;
 };
 
@@ -268,7 +268,7 @@ private:
 class TAnswerRowAccessible : public QAccessibleInterface
 {
 public:
-    explicit TAnswerRowAccessible(TForm1 *board) : Board(board) {}
+    explicit TAnswerRowAccessible(TBoard *board) : Board(board) {}
     ~TAnswerRowAccessible() override
     {
         for (QAccessible::Id id : std::as_const(SlotIds))
@@ -335,7 +335,7 @@ public:
     QAccessible::State state() const override { return ShownWith(Board); }
 
 private:
-    QPointer<TForm1> Board;
+    QPointer<TBoard> Board;
     mutable QVector<QAccessible::Id> SlotIds;
 };
 
@@ -344,7 +344,7 @@ private:
 class TBoardAccessible : public QAccessibleWidget
 {
 public:
-    explicit TBoardAccessible(TForm1 *board) : QAccessibleWidget(board, QAccessible::Window) {}
+    explicit TBoardAccessible(TBoard *board) : QAccessibleWidget(board, QAccessible::Window) {}
     ~TBoardAccessible() override
     {
         if (RowId)
@@ -379,7 +379,7 @@ public:
     {
         if (!RowId)
             RowId = QAccessible::registerAccessibleInterface(
-                new TAnswerRowAccessible(qobject_cast<TForm1 *>(widget())));
+                new TAnswerRowAccessible(qobject_cast<TBoard *>(widget())));
         return QAccessible::accessibleInterface(RowId);
     }
 
@@ -405,8 +405,8 @@ QAccessibleInterface *Factory(const QString &className, QObject *object)
         return new TExposedAccessible(widget, *exposure);
     if (className == QLatin1String(TLetterTile::staticMetaObject.className()))
         return new TTileAccessible(static_cast<TLetterTile *>(widget));
-    if (className == QLatin1String(TForm1::staticMetaObject.className()))
-        return new TBoardAccessible(static_cast<TForm1 *>(widget));
+    if (auto *board = qobject_cast<TBoard *>(widget))
+        return new TBoardAccessible(board);
     return nullptr;
 }
 
@@ -419,7 +419,7 @@ template <class TInterface> void ForgetEarlierInterface(QObject *object)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
-TAnswerRowAccessible *RowOf(TForm1 *board)
+TAnswerRowAccessible *RowOf(TBoard *board)
 {
     auto *iface = dynamic_cast<TBoardAccessible *>(QAccessible::queryAccessibleInterface(board));
     return iface ? static_cast<TAnswerRowAccessible *>(iface->Row()) : nullptr;
@@ -427,7 +427,7 @@ TAnswerRowAccessible *RowOf(TForm1 *board)
 
 } // namespace
 
-void Install(TForm1 *board)
+void Install(TBoard *board)
 {
     static const bool installed = (QAccessible::installFactory(Factory), true);
     Q_UNUSED(installed);
@@ -468,7 +468,7 @@ void AnnounceTask(QLabel *title, const QString &text)
     });
 }
 
-void AnnouncePlacement(TForm1 *board, TLetterTile *tile, int slot)
+void AnnouncePlacement(TBoard *board, TLetterTile *tile, int slot)
 {
     if (!QAccessible::isActive())
         return;
@@ -494,7 +494,7 @@ void AnnounceCursor(TLetterTile *tile)
         return;
     // A letter in the answer row is met in its window there, which says so: the same letter in
     // the grid and in the row sound different, and the focus moves when a letter is placed.
-    auto *board = qobject_cast<TForm1 *>(tile->parent());
+    auto *board = qobject_cast<TBoard *>(tile->parent());
     const int slot = board ? board->Game().Answer.indexOf(tile->Tag) : -1;
     TAnswerRowAccessible *row = slot >= 0 ? RowOf(board) : nullptr;
     if (QAccessibleInterface *window = row ? row->child(slot) : nullptr) {
@@ -506,7 +506,7 @@ void AnnounceCursor(TLetterTile *tile)
     QAccessible::updateAccessibility(&focus);
 }
 
-void AnnounceCursorHidden(TForm1 *board)
+void AnnounceCursorHidden(TBoard *board)
 {
     // The focus goes back to the window: a screen reader that still had it on the letter would
     // take the cursor's showing there again for no change and say nothing.
@@ -519,7 +519,7 @@ void AnnounceCursorHidden(TForm1 *board)
 QString TileDescription(const TLetterTile &tile)
 {
     const QString colour = ColourWord(tile.Color());
-    const auto *board = qobject_cast<const TForm1 *>(tile.parent());
+    const auto *board = qobject_cast<const TBoard *>(tile.parent());
     if (!board)
         return colour;
     const int slot = board->Game().Answer.indexOf(tile.Tag);

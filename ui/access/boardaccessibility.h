@@ -15,14 +15,14 @@
 class QColor;
 class QLabel;
 class QWidget;
-class TForm1;
+class TBoard;
 class TLetterTile;
 
 namespace BoardAccessibility {
 
 // Makes the board and its tiles known to assistive technology; call it once the window's
 // controls exist.
-void Install(TForm1 *board);
+void Install(TBoard *board);
 
 // Shows a laid-out control to assistive technology in the given role, named by name(); a press
 // action, if given, runs from the event loop, so that the caller is not kept waiting. It is
@@ -34,11 +34,11 @@ void ExposeAs(QWidget *widget, QAccessible::Role role, std::function<QString()> 
 // read afresh whenever it is asked for.
 void AnnounceTask(QLabel *title, const QString &text);
 // A tile has come into a slot of the answer row.
-void AnnouncePlacement(TForm1 *board, TLetterTile *tile, int slot);
+void AnnouncePlacement(TBoard *board, TLetterTile *tile, int slot);
 // The keyboard cursor has come onto the cell of this tile, or shown there.
 void AnnounceCursor(TLetterTile *tile);
 // A press of the pointer has hidden the keyboard cursor.
-void AnnounceCursorHidden(TForm1 *board);
+void AnnounceCursorHidden(TBoard *board);
 
 // How a tile is described: its colour, and once it lies in the answer row its window there and
 // the row as it stands ("красный, во втором окошке из четырёх. В окошках: О, К, пусто, пусто.").

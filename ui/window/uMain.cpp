@@ -32,7 +32,7 @@
 #include <optional>
 
 TForm1::TForm1(QWidget *parent, std::chrono::milliseconds feedbackDuration)
-    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), GameState(this), TileFonts(font()),
+    : TBoard(parent), ui(std::make_unique<Ui::TForm1>()), GameState(this), TileFonts(font()),
       FeedbackTime(feedbackDuration)
 {
     ui->setupUi(this);

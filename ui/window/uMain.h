@@ -4,6 +4,7 @@
 // feedback after a full row and the question before closing. It holds the game and shows it.
 #pragma once
 
+#include "board.h"
 #include "boardgeometry.h"
 #include "cursor.h"
 #include "game.h"
@@ -24,7 +25,7 @@ namespace Ui {
 class TForm1;
 }
 
-class TForm1 : public QWidget, private TGameView
+class TForm1 : public TBoard, private TGameView
 {
     Q_OBJECT
 
@@ -42,7 +43,7 @@ public:
     void SetSpeaker(TSpeaker *speaker);
 
     TGame &Game() { return GameState; }
-    const TGame &Game() const { return GameState; }
+    const TGame &Game() const override { return GameState; }
     bool FormShown() const { return Shown; }
     // The tile under drag, null while none is.
     TLetterTile *DraggedTile() const;
@@ -51,18 +52,18 @@ public:
     TLetterTile *TileAt(int cell) const;
 
     // The keyboard's cursor over the grid, and the tile of its cell.
-    const TCursor &Cursor() const { return KeyCursor; }
-    TLetterTile *TileUnderCursor() const { return TileAt(KeyCursor.Cell()); }
+    const TCursor &Cursor() const override { return KeyCursor; }
+    TLetterTile *TileUnderCursor() const override { return TileAt(KeyCursor.Cell()); }
     // Puts the tile into the leftmost free slot, as a drop there would: what Space or Enter does
     // on its cell and a press from assistive technology does on the tile. Nothing happens to a
     // tile of a level that is gone, to a placed letter, with no slot free, or while the mouse
     // holds a letter.
     void PlaceByKey(TLetterTile *tile);
     // The board's numbers for the window's width and the word on screen, as they are now.
-    TBoardGeometry Geometry() const;
+    TBoardGeometry Geometry() const override;
 
     // How the board's logical pixels map onto the window's; 1 at the laid-out size.
-    const TZoom &Zoom() const { return Layout->Zoom(); }
+    const TZoom &Zoom() const override { return Layout->Zoom(); }
     // The client area in logical pixels, the width that the board's numbers follow.
     QSize LogicalSize() const { return Layout->LogicalSize(); }
     // Keys and assistive technology act on the board the pupil sees, never on one that a
