@@ -14,7 +14,10 @@ foreach(variable QT_QPA_PLATFORM QT_SCALE_FACTOR)
 endforeach()
 string(REPLACE "/" "\\" test "Z:${TEST}")
 string(REPLACE "/" "\\" report "Z:${REPORT}")
-execute_process(COMMAND ${WINE} cmd /c "${command}${test} -o ${report},txt" RESULT_VARIABLE status)
+# Wine's own output goes to a file: the services Wine starts on the way outlive the test and would
+# hold a pipe open, and CTest would wait for them.
+execute_process(COMMAND ${WINE} cmd /c "${command}${test} -o ${report},txt" RESULT_VARIABLE status
+                OUTPUT_FILE ${REPORT}.wine ERROR_FILE ${REPORT}.wine)
 if(EXISTS ${REPORT})
     file(READ ${REPORT} text)
     message("${text}")
