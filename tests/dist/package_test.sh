@@ -69,16 +69,28 @@ files_are() {
     diff <("$3" | sed "s|^|$2/|" | sort) <(echo "$got")
 }
 
+# png_header FILE: "WIDTHxHEIGHT alpha" or "WIDTHxHEIGHT opaque", read from the PNG's own header
+# (IHDR): the image tools of different Debians name the same picture's channels differently.
+png_header() {
+    local bytes
+    read -ra bytes <<<"$(od -An -tu1 -N26 "$1" | tr "\n" " ")"
+    [[ ${#bytes[@]} -eq 26 && "${bytes[*]:0:8}" == "137 80 78 71 13 10 26 10" &&
+        "${bytes[*]:12:4}" == "73 72 68 82" ]] || { echo "not a PNG"; return; }
+    local width=$(((bytes[16] << 24) | (bytes[17] << 16) | (bytes[18] << 8) | bytes[19]))
+    local height=$(((bytes[20] << 24) | (bytes[21] << 16) | (bytes[22] << 8) | bytes[23]))
+    # Colour types 4 and 6 carry an alpha channel.
+    case ${bytes[25]} in
+        4 | 6) echo "${width}x$height alpha" ;;
+        *) echo "${width}x$height opaque" ;;
+    esac
+}
+
 # icons_fit ROOT PREFIX: each PNG in the theme is as large as its folder says, with alpha.
 icons_fit() {
     local size got ok=0
     for size in 16 32 48 64 128 256; do
-        got=$(identify -format '%wx%h %[channels]' \
-            "$1/$2/share/icons/hicolor/${size}x$size/apps/$app_id.png" 2>&1)
-        case "$got" in
-            "${size}x$size srgba" | "${size}x$size rgba") ;;
-            *) echo "  the ${size}x$size icon is $got"; ok=1 ;;
-        esac
+        got=$(png_header "$1/$2/share/icons/hicolor/${size}x$size/apps/$app_id.png")
+        [[ "$got" == "${size}x$size alpha" ]] || { echo "  the ${size}x$size icon is $got"; ok=1; }
     done
     return $ok
 }

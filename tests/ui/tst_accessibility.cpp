@@ -7,6 +7,7 @@
 // each feedback and each new task. Does not go through AT-SPI (the end-to-end test does).
 #include "boardaccessibility.h"
 #include "graphicscolor.h"
+#include "imagecompare.h"
 #include "keyboardplay.h"
 #include "programlook.h"
 #include "scriptedlevel.h"
@@ -445,8 +446,9 @@ void AccessibilityTest::listeningChangesNoPixel()
     readAll(Board());
     const QImage expected(QDir(QStringLiteral(TIMPARO_TEST_DATA)).filePath("board-dropped.png"));
     QVERIFY(!expected.isNull());
-    QCOMPARE(Form->grab().toImage().convertToFormat(QImage::Format_RGB32),
-             expected.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(BoardDifference(Form->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                             expected.convertToFormat(QImage::Format_RGB32)),
+             QString());
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -5,6 +5,7 @@
 // Enter dropping a letter into the answer row with the drop's own feedback and next level, keys
 // held back during a feedback, F1, and a board that a pointer alone leaves exactly as it looked
 // before the keyboard could play. Does not look at what assistive technology is told.
+#include "imagecompare.h"
 #include "keyboardplay.h"
 #include "programlook.h"
 #include "scriptedlevel.h"
@@ -500,13 +501,13 @@ void KeyboardTest::aBoardPlayedWithThePointerLooksAsItAlwaysHas()
     const QImage expected(QDir(QStringLiteral(TIMPARO_TEST_DATA)).filePath(reference));
     QVERIFY(!expected.isNull());
     const QImage board = Board(*Form);
-    const int differing = DifferingPixels(board, expected.convertToFormat(QImage::Format_RGB32));
-    if (differing) {
+    const QString difference =
+        BoardDifference(board, expected.convertToFormat(QImage::Format_RGB32));
+    if (!difference.isEmpty()) {
         const QString saved = QDir::temp().filePath(QStringLiteral("timparo-actual-") + reference);
         board.save(saved);
-        QFAIL(qPrintable(QStringLiteral("%1 pixels differ from %2; the board is in %3")
-                             .arg(differing)
-                             .arg(reference, saved)));
+        QFAIL(qPrintable(
+            QStringLiteral("%1 (%2); the board is in %3").arg(difference, reference, saved)));
     }
 }
 
