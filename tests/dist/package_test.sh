@@ -140,6 +140,11 @@ check "the package sits in the education section" test "$(field Section)" = educ
 # libc6 is never linked by name, so it is there only when dpkg-shlibdeps computed the list.
 check "the dependencies are computed from the binary (libc6, libqt6widgets6)" \
     eval 'depends_on libc6 && depends_on libqt6widgets6'
+# dpkg-shlibdeps names the library packages of the Debian it runs on: Debian 13 renamed QtCore's
+# with the move to 64-bit time (libqt6core6t64), so a package is for the Debian it is built on.
+qtcore=$(dpkg-query -S "$(readlink -f "$(ldd "$root/usr/bin/timparo" |
+    awk '/libQt6Core\.so/ {print $3}')")" | cut -d: -f1)
+check "the dependencies name this Debian's QtCore package, $qtcore" depends_on "$qtcore"
 check "the package depends on the font the titles are set in" depends_on fonts-liberation2
 # Speech is an extra: a machine without sound installs the game alone.
 recommends() { tr ',' '\n' <<<"$(field Recommends)" | grep -q "^ *$1\( \|$\)"; }
