@@ -69,16 +69,28 @@ files_are() {
     diff <("$3" | sed "s|^|$2/|" | sort) <(echo "$got")
 }
 
+# png_header FILE: "WIDTHxHEIGHT alpha" or "WIDTHxHEIGHT opaque", read from the PNG's own header
+# (IHDR): the image tools of different Debians name the same picture's channels differently.
+png_header() {
+    local bytes
+    read -ra bytes <<<"$(od -An -tu1 -N26 "$1" | tr "\n" " ")"
+    [[ ${#bytes[@]} -eq 26 && "${bytes[*]:0:8}" == "137 80 78 71 13 10 26 10" &&
+        "${bytes[*]:12:4}" == "73 72 68 82" ]] || { echo "not a PNG"; return; }
+    local width=$(((bytes[16] << 24) | (bytes[17] << 16) | (bytes[18] << 8) | bytes[19]))
+    local height=$(((bytes[20] << 24) | (bytes[21] << 16) | (bytes[22] << 8) | bytes[23]))
+    # Colour types 4 and 6 carry an alpha channel.
+    case ${bytes[25]} in
+        4 | 6) echo "${width}x$height alpha" ;;
+        *) echo "${width}x$height opaque" ;;
+    esac
+}
+
 # icons_fit ROOT PREFIX: each PNG in the theme is as large as its folder says, with alpha.
 icons_fit() {
     local size got ok=0
     for size in 16 32 48 64 128 256; do
-        got=$(identify -format '%wx%h %[channels]' \
-            "$1/$2/share/icons/hicolor/${size}x$size/apps/$app_id.png" 2>&1)
-        case "$got" in
-            "${size}x$size srgba" | "${size}x$size rgba") ;;
-            *) echo "  the ${size}x$size icon is $got"; ok=1 ;;
-        esac
+        got=$(png_header "$1/$2/share/icons/hicolor/${size}x$size/apps/$app_id.png")
+        [[ "$got" == "${size}x$size alpha" ]] || { echo "  the ${size}x$size icon is $got"; ok=1; }
     done
     return $ok
 }
@@ -128,6 +140,11 @@ check "the package sits in the education section" test "$(field Section)" = educ
 # libc6 is never linked by name, so it is there only when dpkg-shlibdeps computed the list.
 check "the dependencies are computed from the binary (libc6, libqt6widgets6)" \
     eval 'depends_on libc6 && depends_on libqt6widgets6'
+# dpkg-shlibdeps names the library packages of the Debian it runs on: Debian 13 renamed QtCore's
+# with the move to 64-bit time (libqt6core6t64), so a package is for the Debian it is built on.
+qtcore=$(dpkg-query -S "$(readlink -f "$(ldd "$root/usr/bin/timparo" |
+    awk '/libQt6Core\.so/ {print $3}')")" | cut -d: -f1)
+check "the dependencies name this Debian's QtCore package, $qtcore" depends_on "$qtcore"
 check "the package depends on the font the titles are set in" depends_on fonts-liberation2
 # Speech is an extra: a machine without sound installs the game alone.
 recommends() { tr ',' '\n' <<<"$(field Recommends)" | grep -q "^ *$1\( \|$\)"; }

@@ -11,16 +11,17 @@ or with key presses sent by xdotool (--by keys), reading only where each letter 
 what a screen reader is told on the way: the slots fill in order, the tiles are checked, the
 feedback is announced with its text, and the next task follows.
 
-Usage: atspi_play.py --by actions|keys [--shots DIR]
+Usage: atspi_play.py --by actions|keys [--shots DIR] [--ready FILE]
 """
 
 import argparse
+import os
 import subprocess
 import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Gio, GLib
 
 # The words of the game, as the pupil knows them.
 WORDS = ["КОЗА", "КОНЬ", "КРЕМ", "ОЧКИ", "СНЕГ", "ТИГР", "ЗЕБРА", "ЛИМОН", "СВЕЧА", "СЛИВА",
@@ -228,10 +229,48 @@ def check_about_window(board, by):
              lambda: pyatspi.STATE_ACTIVE in states(board.frame))
 
 
-def play(by, shots):
-    for kind in ("object:state-changed:showing", "focus:"):
+LISTENED = ("object:state-changed:showing", "focus:")
+
+
+def spelt_plainly(event):
+    """An event's name as both its spellings give it: "Focus::" and "focus:" are "focus"."""
+    return event.lower().replace("-", "").rstrip(":")
+
+
+def registered_events():
+    """The events that the accessibility bus's registry knows some reader listens for."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                                None, None, Gio.DBusCallFlags.NONE, -1, None).unpack()[0]
+    bus = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+        | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+    try:
+        reply = bus.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
+                              "org.a11y.atspi.Registry", "GetRegisteredEvents", None, None,
+                              Gio.DBusCallFlags.NONE, -1, None)
+        return {spelt_plainly(name) for _, name in reply.unpack()[0]}
+    finally:
+        bus.close_sync(None)
+
+
+def listen(ready):
+    """Listens for what a screen reader hears and, once the registry knows it, says so by
+    making the file ready: a program that starts after it is told of the listener as it starts.
+    Then waits, hearing what comes, until the file is taken away: the program is up."""
+    for kind in LISTENED:
         pyatspi.Registry.registerEventListener(on_event, kind)
+    wait_for("the registry to know the listeners",
+             lambda: {spelt_plainly(kind) for kind in LISTENED} <= registered_events())
+    if ready:
+        open(ready, "w").close()
+        wait_for("the program to start", lambda: not os.path.exists(ready), seconds=60)
+
+
+def play(by, shots):
     frame = find_window()
+    # The desktop gives the window the keyboard once it is up.
+    wait_for("the window to take the keyboard", lambda: pyatspi.STATE_ACTIVE in states(frame))
     board, level, word, letters = read_board(frame)
     check_about_window(board, by)
 
@@ -285,7 +324,10 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--by", choices=["actions", "keys"], required=True)
     parser.add_argument("--shots", default="")
+    parser.add_argument("--ready", default="",
+                        help="a file made once the script listens, taken away once it may play")
     args = parser.parse_args()
+    listen(args.ready)
     play(args.by, args.shots)
 
 

@@ -8,6 +8,7 @@
 // go through AT-SPI (the end-to-end tests do, one with a real screen reader).
 #include "boardaccessibility.h"
 #include "graphicscolor.h"
+#include "imagecompare.h"
 #include "programlook.h"
 #include "recordingspeaker.h"
 #include "scriptedlevel.h"
@@ -693,8 +694,9 @@ void AccessibilityTest::listeningChangesNoPixel()
     readAll(Board());
     const QImage expected(QDir(QStringLiteral(TIMPARO_TEST_DATA)).filePath("board-dropped.png"));
     QVERIFY(!expected.isNull());
-    QCOMPARE(Form->grab().toImage().convertToFormat(QImage::Format_RGB32),
-             expected.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(BoardDifference(Form->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                             expected.convertToFormat(QImage::Format_RGB32)),
+             QString());
 }
 
 QTEST_MAIN(AccessibilityTest)

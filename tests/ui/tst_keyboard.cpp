@@ -8,6 +8,7 @@
 // Does not look at what assistive technology is told; keys during a feedback are dropped, which
 // the accessibility test checks together with assistive presses.
 #include "feedbackwatcher.h"
+#include "imagecompare.h"
 #include "modalanswerer.h"
 #include "programlook.h"
 #include "pupilinput.h"
@@ -395,13 +396,13 @@ void KeyboardTest::aBoardPlayedWithThePointerLooksAsItAlwaysHas()
     const QImage expected(QDir(QStringLiteral(TIMPARO_TEST_DATA)).filePath(reference));
     QVERIFY(!expected.isNull());
     const QImage board = Board(*Form);
-    const int differing = DifferingPixels(board, expected.convertToFormat(QImage::Format_RGB32));
-    if (differing) {
+    const QString difference =
+        BoardDifference(board, expected.convertToFormat(QImage::Format_RGB32));
+    if (!difference.isEmpty()) {
         const QString saved = QDir::temp().filePath(QStringLiteral("timparo-actual-") + reference);
         board.save(saved);
-        QFAIL(qPrintable(QStringLiteral("%1 pixels differ from %2; the board is in %3")
-                             .arg(differing)
-                             .arg(reference, saved)));
+        QFAIL(qPrintable(
+            QStringLiteral("%1 (%2); the board is in %3").arg(difference, reference, saved)));
     }
 }
 
