@@ -3,6 +3,9 @@
 # Sourced by the end-to-end tests: a private X server with a window manager, torn down on exit.
 # Sets DISPLAY; provides pixel and window helpers.
 
+# The test scripts leave nothing in the source tree (the licence check reads all of it).
+export PYTHONDONTWRITEBYTECODE=1
+
 # start_x_session [WIDTHxHEIGHT]: the screen is 1280x1024 unless given.
 start_x_session() {
     local fdfile size=${1:-1280x1024}
