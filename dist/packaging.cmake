@@ -88,5 +88,9 @@ set(CPACK_INSTALL_CMAKE_PROJECTS
 # alone.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng")
+# RHVoice's Russian voices sound far better, but Debian has them in non-free, which a machine
+# must be given first, and its module alone would bring the English voice: only suggested, with
+# the Russian voices named.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "speech-dispatcher-rhvoice, rhvoice-russian")
 
 include(CPack)

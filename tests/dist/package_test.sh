@@ -152,6 +152,12 @@ check "the package recommends the speech plugin, service and Russian synthesizer
     eval 'recommends qt6-speech-speechd-plugin && recommends speech-dispatcher && recommends speech-dispatcher-espeak-ng'
 check "the package depends on none of them, only on the small speech library" \
     eval 'depends_on libqt6texttospeech6 && ! depends_on qt6-speech-speechd-plugin && ! depends_on speech-dispatcher && ! depends_on speech-dispatcher-espeak-ng'
+# RHVoice is in Debian's non-free: suggested, never asked for.
+suggests() { tr ',' '\n' <<<"$(field Suggests)" | grep -q "^ *$1\( \|$\)"; }
+check "the package suggests RHVoice's speech module and Russian voices, and only suggests them" \
+    eval 'suggests speech-dispatcher-rhvoice && suggests rhvoice-russian &&
+        ! depends_on speech-dispatcher-rhvoice && ! recommends speech-dispatcher-rhvoice &&
+        ! depends_on rhvoice-russian && ! recommends rhvoice-russian'
 check "the package has an English description" eval '[[ $(field Description) == *Russian* ]]'
 
 desktop=$root/usr/share/applications/$app_id.desktop

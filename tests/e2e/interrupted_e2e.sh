@@ -62,7 +62,7 @@ press_and_hold 1 2
 wmctrl -i -c "$win"
 question=$(visible_window "Вопрос") || fail "closing did not ask"
 wmctrl -i -c "$question"
-until_true 10 bash -c "! xdotool search --onlyvisible --name '^Вопрос\$' >/dev/null" ||
+until_true 10 window_gone "Вопрос" ||
     fail "the question's close box left the question up"
 xdotool mouseup 1
 kill -0 "$APP_PID" 2>/dev/null || fail "the question's close box ended the game"
@@ -76,7 +76,7 @@ press_and_hold 1 3
 xdotool windowminimize --sync "$win"
 xdotool mouseup 1
 wmctrl -i -a "$win"
-until_true 10 bash -c "xdotool search --onlyvisible --name '^Тимпаро\$' >/dev/null" ||
+until_true 10 window_shown "Тимпаро" ||
     fail "the window did not come back"
 sleep 0.3
 until_true 10 cell_has_letter 1 3 || fail "the letter held while minimising did not go home"
@@ -102,11 +102,11 @@ echo "a second button, the first let go outside: the letter went home and plays 
 # button is let go there, and the pupil comes back.
 press_and_hold 0 1
 wmctrl -s 1
-until_true 10 bash -c "! xdotool search --onlyvisible --name '^Тимпаро\$' >/dev/null" ||
+until_true 10 window_gone "Тимпаро" ||
     fail "the window stayed on the screen on another desktop"
 xdotool mouseup 1
 wmctrl -s 0
-until_true 10 bash -c "xdotool search --onlyvisible --name '^Тимпаро\$' >/dev/null" ||
+until_true 10 window_shown "Тимпаро" ||
     fail "the window did not come back with its desktop"
 until_true 10 cell_has_letter 0 1 || fail "the letter held over a desktop switch did not go home"
 slot_filled 3 && fail "a letter was left over the answer row"

@@ -49,7 +49,7 @@ echo "the question came up"
 import -window root "$shots/e2e-question.png"
 kill -0 "$APP_PID" || fail "the program ended before the answer"
 xdotool windowactivate --sync "$question" key Return
-until_true 10 bash -c "! xdotool search --onlyvisible --name '^Вопрос\$' >/dev/null" ||
+until_true 10 window_gone "Вопрос" ||
     fail "Enter left the question up"
 sleep 0.3
 kill -0 "$APP_PID" 2>/dev/null || fail "Enter on the question ended the game"

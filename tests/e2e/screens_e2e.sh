@@ -91,12 +91,12 @@ for screen in ${4:-1024x768 1280x800 1280x1024 1366x768 1920x1080 2560x1440 3840
     xdotool mousemove $((cx + $(zoomed 985 "$zoom"))) $((cy + $(zoomed 14 "$zoom"))) click 1
     about=$(whole_window "О программе")
     xdotool windowactivate --sync "$about" key Return
-    until_true 5 bash -c "! xdotool search --onlyvisible --name '^О программе\$' >/dev/null" ||
+    until_true 5 window_gone "О программе" ||
         fail "$screen: the about window did not close"
     wmctrl -i -c "$win"
     question=$(whole_window "Вопрос")
     xdotool windowactivate --sync "$question" key Escape
-    until_true 5 bash -c "! xdotool search --onlyvisible --name '^Вопрос\$' >/dev/null" ||
+    until_true 5 window_gone "Вопрос" ||
         fail "$screen: the question did not close"
     kill -0 "$APP_PID" || fail "$screen: Нет closed the program"
     echo "$screen: the about window and the exit question open whole"

@@ -64,9 +64,11 @@ socket=$SPEECH_SOCKET
 echo "speech-dispatcher $SD_PID listens on its own socket"
 
 # start_game SPEECHD_ADDRESS: the program on a runtime folder of its own, its errors kept apart.
-# Where the service is missing, the program would start it on demand with SPEECHD_CMD.
+# Where the service is missing, the program would start it on demand with SPEECHD_CMD. The one
+# before it has ended (close_game waits for that), and only the new one's window is looked for.
 start_game() {
     local run
+    [[ -z "${APP_PID:-}" ]] || fail "the program before is still running"
     run=$(mktemp -d -p "$work")
     chmod 700 "$run"
     XDG_RUNTIME_DIR=$run SPEECHD_ADDRESS=$1 SPEECHD_CMD=$work/no-speech-dispatcher \

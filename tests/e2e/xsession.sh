@@ -30,15 +30,64 @@ start_x_session() {
 }
 
 stop_x_session() {
-    [[ -n "${APP_PID:-}" ]] && kill "$APP_PID" 2>/dev/null || true
-    kill "${WM_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true
+    end_process "${APP_PID:-}"
+    end_process "${WM_PID:-}"
+    end_process "${XVFB_PID:-}"
     APP_PID= WM_PID= XVFB_PID=
 }
 
-# visible_window NAME: the id of the visible window with that title, waiting for it to appear.
-visible_window() {
-    timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1
+# end_process PID: asks a process this shell started to end and waits until it has, so that
+# nothing of it is left when the next one starts or the caller leaves; one that does not end
+# within ten seconds is killed.
+end_process() {
+    [[ -n "$1" ]] || return 0
+    kill "$1" 2>/dev/null || true
+    until_true 10 process_ended "$1" || kill -KILL "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
 }
+
+# process_ended PID: the process is gone, or has ended and waits only to be reaped.
+process_ended() {
+    local state
+    state=$(ps -o stat= -p "$1") || return 0
+    [[ $state == Z* ]]
+}
+
+# app_windows NAME [PID]: the ids of the visible windows with that title that belong to the
+# program started (PID, by default APP_PID), known by the process id every Qt or Wine window
+# carries (_NET_WM_PID): a window of a program that is still closing, or of any other, never
+# counts. Status 1 where there is none, 2 where the search failed: a window destroyed while
+# xdotool looks at it ends xdotool with an X error.
+app_windows() {
+    local pid=${2:-${APP_PID:-}} out status=0
+    [[ -n "$pid" ]] || { echo "app_windows: no program started (APP_PID)" >&2; return 2; }
+    out=$(xdotool search --all --onlyvisible --pid "$pid" --name "^$1\$" 2>&1) || status=$?
+    if [[ $status -eq 0 && -n $out && -z ${out//[0-9$'\n']/} ]]; then
+        echo "$out"
+    elif [[ $status -eq 1 && -z $out ]]; then
+        return 1
+    else
+        return 2
+    fi
+}
+
+# visible_window NAME [SECONDS [PID]]: the id of the program's visible window with that title,
+# waiting for it to appear (20 s unless given); a search that failed is made again.
+visible_window() {
+    local title=$1 pid=${3:-} ids
+    until_true "${2:-20}" eval 'ids=$(app_windows "$title" "$pid")' || return 1
+    head -n1 <<<"$ids"
+}
+
+# window_gone NAME: the program shows no window with that title (a failed search does not count).
+window_gone() {
+    local status=0
+    app_windows "$1" >/dev/null || status=$?
+    [[ $status -eq 1 ]]
+}
+
+# window_shown NAME: the program shows a window with that title.
+window_shown() { app_windows "$1" >/dev/null; }
 
 # window_origin ID: "X Y" of the window's client area on the screen.
 window_origin() {

@@ -32,11 +32,14 @@ slot0_filled() { board look && grep -q '^slot 0 #' <<<"$out"; }
 
 # play EXE: starts the program, reads the board, drags a letter into the row, closes it.
 play() {
+    local start=$SECONDS
     "$wine" "$1" &
     APP_PID=$!
-    win=$(timeout 60 xdotool search --sync --onlyvisible --name '^Тимпаро$' | head -n1) ||
-        fail "no window with the caption Тимпаро"
-    echo "window $win is up with the caption Тимпаро"
+    # The first start in a new prefix takes longer than later ones, and a busy machine longer
+    # again: up to three minutes.
+    win=$(visible_window "Тимпаро" 180) ||
+        fail "no window with the caption Тимпаро after $((SECONDS - start)) s"
+    echo "window $win is up with the caption Тимпаро after $((SECONDS - start)) s"
     until_true 20 board check || fail "the board does not read whole: $out"
     board look
     grep -q '^slot 0 empty' <<<"$out" || fail "slot 0 is not empty before the drag: $out"
