@@ -98,8 +98,9 @@ during_feedback() {
         request "$win"
         sleep 0.3
     done
+    # The question seen first and the panel after it: the feedback may end between the two.
     while feedback_up; do
-        question_up && fail "$1: asked during the feedback"
+        question_up && feedback_up && fail "$1: asked during the feedback"
         sleep 0.3
     done
     answer_no "$1"
