@@ -39,8 +39,8 @@ feedback_up() {
     [[ "$(colours_in $((cx + 16)) $((cy + 380)) 2 340)" == "#808080" ]]
 }
 
-question_up() { xdotool search --onlyvisible --name '^Вопрос$' >/dev/null 2>&1; }
-about_up() { xdotool search --onlyvisible --name '^О программе$' >/dev/null 2>&1; }
+question_up() { window_shown "Вопрос"; }
+about_up() { window_shown "О программе"; }
 
 # answer_no WHAT: the question, up once, answered «Нет» with the key a pupil plays with (under
 # openbox) or its own close box (without one); then no other question comes, and the program
@@ -48,7 +48,7 @@ about_up() { xdotool search --onlyvisible --name '^О программе$' >/dev
 answer_no() {
     local question
     until_true 15 question_up || fail "$1: no question came"
-    question=$(xdotool search --onlyvisible --name '^Вопрос$' | head -n1)
+    question=$(visible_window "Вопрос") || fail "$1: the question went"
     import -window root "$shot"
     if [[ -n "${WM_PID:-}" ]]; then
         xdotool windowactivate --sync "$question" key Return
@@ -59,7 +59,7 @@ answer_no() {
     sleep 1.5
     question_up && fail "$1: a second question came"
     kill -0 "$APP_PID" 2>/dev/null || fail "$1: the game ended"
-    xdotool search --onlyvisible --name '^Тимпаро$' >/dev/null || fail "$1: the window went"
+    window_shown "Тимпаро" || fail "$1: the window went"
     return 0
 }
 
@@ -115,7 +115,7 @@ over_about() {
     local about
     xdotool mousemove --window "$win" 988 14 click 1
     until_true 10 about_up || fail "$1: the about window did not open"
-    about=$(xdotool search --onlyvisible --name '^О программе$' | head -n1)
+    about=$(visible_window "О программе") || fail "$1: the about window went"
     for _ in $(seq "$2"); do
         request "$win"
         sleep 0.3
@@ -165,8 +165,7 @@ stop_x_session
 # 2. Without a window manager: the one the session started is ended before the program starts.
 shot="$shots/close-bare.png"
 start_x_session
-kill "$WM_PID"
-wait "$WM_PID" 2>/dev/null || true
+end_process "$WM_PID"
 WM_PID=
 QT_QPA_PLATFORM=xcb "$binary" >/dev/null 2>&1 &
 APP_PID=$!
