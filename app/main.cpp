@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Timparo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "blockedcloserequests.h"
 #include "desktopspeaker.h"
 #include "programlook.h"
 #include "uMain.h"
@@ -59,6 +60,8 @@ int main(int argc, char *argv[])
     new TWindowZoom(&Form1);
     TWholeDialogs wholeDialogs;
     app.installEventFilter(&wholeDialogs);
+    // A close request made over the about window waits for it instead of being lost.
+    TBlockedCloseRequests blockedCloseRequests(&Form1);
     // Made hidden, before the main window's first show: making it seeds the random source, so
     // every draw of a game comes after the seeding.
     TAboutForm AboutForm(&Form1);

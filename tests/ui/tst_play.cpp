@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Guards what is the mouse's own: every button drags, the answer row reaches exactly to its
 // edges, a drag in every state it can be cut short, what the praise and the try-again show and
-// the ten seconds in which input waits, and the question before closing. Dragging, dropping and
+// the ten seconds in which input waits, and the question before closing: its keys, and one to
+// three close requests in a row during a praise, a try-again, the about window or the question
+// itself, each asking exactly once. Dragging, dropping and
 // a full row judged, as every input does them, are in the board's play table (tst_boardplay).
 // Does not look at painting.
 #include "chars.h"
@@ -50,6 +52,17 @@ void QueuePress(TForm1 &form, QPoint at)
     QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
         Window(form), at, Window(form)->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
         QEvent::MouseButtonPress);
+}
+
+// A close request as the desktop makes it (the window's close box, Alt+F4, WM_DELETE_WINDOW):
+// the platform's request, which Qt drops while a modal window is up, and there the call that the
+// program's own reader of X11's requests makes instead (seen end to end in e2e_close).
+void RequestClose(TForm1 &form)
+{
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+        Window(form));
+    if (QApplication::activeModalWidget())
+        form.CloseRequestedWhileBlocked();
 }
 
 // A drag under way when something cuts it short: tile 0 lies in slot 1 beforehand, and tile 8
@@ -138,7 +151,8 @@ private slots:
     void theFeedbackShowsItsTextColourAndPictureAboveTheBoard();
     void theLastLevelPraisesTwiceAndStartsANewGame();
     void aClickDuringFeedbackIsHandledAfterIt();
-    void aCloseRequestDuringFeedbackIsAskedAfterIt();
+    void closeRequestsAskOnceWhateverIsUp_data();
+    void closeRequestsAskOnceWhateverIsUp();
     void theExitQuestionDecides_data();
     void theExitQuestionDecides();
     void everyCloseRequestAsksAgain();
@@ -466,25 +480,76 @@ void PlayTest::aClickDuringFeedbackIsHandledAfterIt()
     QCOMPARE(pressed->BoardPos(), home);
 }
 
-void PlayTest::aCloseRequestDuringFeedbackIsAskedAfterIt()
+void PlayTest::closeRequestsAskOnceWhateverIsUp_data()
 {
-    const QVector<int> right = FillAllButTheLastSlot(*Form);
-    bool askedDuringFeedback = false;
-    TModalAnswerer answerer(ToTheQuestion([&](TExitQuestion *question) {
-        askedDuringFeedback |=
-            Form->findChild<QWidget *>("MessagePanel")->isVisible() || Form->Game().LevelNum == 1;
-        question->NoButton()->click();
-    }));
-    TFeedbackWatcher watcher(*Form);
-    watcher.OnFirstSight = [&] {
-        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::AsynchronousDelivery>(
-            Window(*Form));
+    QTest::addColumn<QString>("state"); // what is up when the requests come
+    QTest::addColumn<int>("requests");  // made one after the other
+    for (const QString state : {"praise", "try-again", "about window", "the question"})
+        for (int requests = 1; requests <= 3; ++requests)
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2 in a row").arg(state).arg(requests)))
+                << state << requests;
+}
+
+void PlayTest::closeRequestsAskOnceWhateverIsUp()
+{
+    QFETCH(QString, state);
+    QFETCH(int, requests);
+    auto requestClose = [&] {
+        for (int i = 0; i < requests; ++i)
+            RequestClose(*Form);
     };
-    DragCentreTo(*Form, TileAt(*Form, right.last()), SlotCentre(*Form, right.size() - 1));
-    QTRY_COMPARE(answerer.Asked, 1);
+    QDialog about(Form.get());
+    Form->SetAboutForm(&about);
+    int questions = 0;
+    bool askedDuringFeedback = false;
+    TModalAnswerer answerer([&](QWidget *modal) {
+        if (auto *question = qobject_cast<TExitQuestion *>(modal)) {
+            ++questions;
+            askedDuringFeedback |= Form->findChild<QWidget *>("MessagePanel")->isVisible();
+            if (state == "the question" && questions == 1)
+                requestClose();
+            question->NoButton()->click();
+        } else if (auto *dialog = qobject_cast<QDialog *>(modal)) {
+            requestClose();
+            dialog->accept();
+        }
+    });
+
+    const QString word = Form->Game().CurrentWord();
+    if (state == "praise" || state == "try-again") {
+        QVector<int> tiles = RightTiles(*Form);
+        if (state == "try-again")
+            std::swap(tiles[0], tiles[4]);
+        TFeedbackWatcher watcher(*Form);
+        watcher.OnFirstSight = requestClose;
+        for (int slot = 0; slot < tiles.size(); ++slot)
+            DragCentreTo(*Form, TileAt(*Form, tiles[slot]), SlotCentre(*Form, slot));
+        QVERIFY(watcher.Seen.panelShown);
+        QCOMPARE(Form->Game().LevelNum, state == "praise" ? 2 : 1);
+    } else if (state == "about window") {
+        PressKey(*Form, Qt::Key_F1);
+        QCOMPARE(about.result(), int(QDialog::Accepted));
+    } else {
+        DragCentreTo(*Form, TileAt(*Form, RightTiles(*Form)[0]), SlotCentre(*Form, 0));
+        RequestClose(*Form);
+    }
+    QTRY_COMPARE(questions, 1);
+    // None later either.
+    QTest::qWait(100);
+    QCOMPARE(questions, 1);
     QVERIFY(!askedDuringFeedback);
     QVERIFY(Form->isVisible());
-    QCOMPARE(Form->Game().LevelNum, 2);
+    QVERIFY(Form->windowHandle()->isExposed());
+    if (state == "about window" || state == "the question") {
+        QCOMPARE(Form->Game().CurrentWord(), word);
+        QCOMPARE(Form->Game().Answer.count(-1), state == "the question" ? 4 : 5);
+    }
+    // The game plays on.
+    const QVector<int> right = RightTiles(*Form);
+    const int slot = Form->Game().Answer.indexOf(-1);
+    DragCentreTo(*Form, TileAt(*Form, right[slot]), SlotCentre(*Form, slot));
+    QCOMPARE(Form->Game().Answer[slot], right[slot]);
+    Form->SetAboutForm(nullptr);
 }
 
 void PlayTest::theExitQuestionDecides_data()
@@ -502,7 +567,11 @@ void PlayTest::theExitQuestionDecides_data()
     // "Да" chosen on purpose: the focus moved onto it first.
     QTest::newRow("Tab, then Enter") << "tab enter" << true;
     QTest::newRow("Tab, then Space") << "tab space" << true;
-    QTest::newRow("Left, then Enter") << "left enter" << true;
+    // Arrows are play keys: they keep «Нет».
+    QTest::newRow("Left, then Enter") << "left enter" << false;
+    QTest::newRow("Right, then Space") << "right space" << false;
+    QTest::newRow("Up, then Enter") << "up enter" << false;
+    QTest::newRow("Down, then Space") << "down space" << false;
     // A child who waves the question away keeps the game.
     QTest::newRow("the question's own close box") << "closebox" << false;
 }
@@ -535,8 +604,12 @@ void PlayTest::theExitQuestionDecides()
         else if (how == "space")
             QTest::keyClick(question->focusWidget(), Qt::Key_Space);
         else if (how.endsWith("enter") || how.endsWith("space")) {
-            QTest::keyClick(question->focusWidget(),
-                            how.startsWith("tab") ? Qt::Key_Tab : Qt::Key_Left);
+            const QHash<QString, Qt::Key> moves{{"tab", Qt::Key_Tab},
+                                                {"left", Qt::Key_Left},
+                                                {"right", Qt::Key_Right},
+                                                {"up", Qt::Key_Up},
+                                                {"down", Qt::Key_Down}};
+            QTest::keyClick(question->focusWidget(), moves.value(how.section(' ', 0, 0)));
             QTest::keyClick(question->focusWidget(),
                             how.endsWith("enter") ? Qt::Key_Return : Qt::Key_Space);
         } else if (how == "escape")

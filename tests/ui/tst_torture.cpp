@@ -4,11 +4,12 @@
 // releases with all three buttons, drags out of the window and back, drops on every part of the
 // answer row, keys (arrows, Tab, Space, Enter, F1) and presses from assistive technology among
 // them, resizes, zoom changes (maximised, full screen, F11, back to normal, screens of
-// other sizes), openings of the about window, keys pressed while a feedback is up, and drags cut
-// short by a close request answered "Нет", minimising, another desktop chosen, a modal window or
-// another window taking the pointer, with the board's
-// invariants checked after every event and the next press tried now and then. The seed is
-// printed so a failure replays:
+// other sizes), openings of the about window, keys and repeated close requests made while a
+// feedback is up, repeated close requests over the about window, and drags cut short by a close
+// request answered "Нет", minimising, another desktop chosen, a modal window or another window
+// taking the pointer, with the board's invariants (the zoom the window's state and size call for
+// among them) checked after every event, every burst of close requests asked exactly once, and
+// the next press tried now and then. The seed is printed so a failure replays:
 //   TIMPARO_TORTURE_SEED=<seed> TIMPARO_TORTURE_EVENTS=<count> tst_torture
 // Does not judge whether the game is fun: only that nothing breaks.
 #include "chars.h"
@@ -19,6 +20,7 @@
 #include "windowfixture.h"
 #include "windowmanager.h"
 #include "windowzoom.h"
+#include "zoomrules.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -81,6 +83,8 @@ private:
     Qt::MouseButtons Held;
     bool Pressed = false; // the last event pressed a button or touched
     int Solved = 0, Wrong = 0, Levels = 0, KeyEvents = 0, KeysDuringFeedback = 0;
+    // Close requests made in one go, each of which asks once.
+    int CloseBursts = 0;
 };
 
 void TortureTest::Mouse(QEvent::Type type, Qt::MouseButton button, QPoint pos)
@@ -146,6 +150,7 @@ void TortureTest::Interrupt(int how)
     // go somewhere the board does not see.
     switch (how) {
     case 0:
+        ++CloseBursts;
         QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
             Form->windowHandle());
         QVERIFY2(Form->isVisible(), "the window closed though the answer was Нет");
@@ -342,6 +347,13 @@ void TortureTest::CheckInvariants()
     QCOMPARE(game.GridsCount, 1);
     QCOMPARE(game.GridColsNum, 6);
 
+    // The zoom the window's state and size call for, whatever came before.
+    const QSize client = Form->size();
+    QCOMPARE(Form->Zoom().Value(),
+             Form->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)
+                 ? TZoomRules::Filled(client)
+                 : TZoomRules::Normal(client, Zoom->StartZoom()));
+
     QVERIFY(Keys().Cell() >= 0 && Keys().Cell() < TaskGridCells);
     // A press or a touch hides the keyboard's cursor.
     if (Pressed)
@@ -364,13 +376,35 @@ void TortureTest::randomInputBreaksNothing()
     });
     if (QTest::currentTestFailed())
         return;
+    auto in = [this](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(Pupil);
+    };
+    // One to three close requests in a row, as the desktop makes them while a feedback is up.
+    auto feedbackCloseRequests = [&] {
+        ++CloseBursts;
+        for (int k = in(1, 3); k > 0; --k)
+            QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                Form->windowHandle());
+    };
     // Closes whatever modal window comes up: the exit question with "Нет", the about window at
-    // once.
+    // once, now and then after close requests made over it.
     int questions = 0, aboutOpenings = 0;
     TModalAnswerer closer(
         [&](QWidget *modal) {
             questions += qobject_cast<TExitQuestion *>(modal) != nullptr;
-            aboutOpenings += qobject_cast<TAboutForm *>(modal) != nullptr;
+            if (qobject_cast<TAboutForm *>(modal)) {
+                ++aboutOpenings;
+                // Qt drops requests made over a modal window; the program's reader of X11's
+                // requests hands them to the window instead.
+                if (in(0, 1)) {
+                    ++CloseBursts;
+                    for (int k = in(1, 3); k > 0; --k) {
+                        QWindowSystemInterface::handleCloseEvent<
+                            QWindowSystemInterface::SynchronousDelivery>(Form->windowHandle());
+                        Form->CloseRequestedWhileBlocked();
+                    }
+                }
+            }
             TModalAnswerer::KeepPlaying(modal);
         },
         std::chrono::milliseconds(1));
@@ -384,9 +418,6 @@ void TortureTest::randomInputBreaksNothing()
         {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_F1, Qt::NoModifier},
         {Qt::Key_A, Qt::NoModifier},         {Qt::Key_Right, Qt::ControlModifier},
     };
-    auto in = [this](int low, int high) {
-        return std::uniform_int_distribution<int>(low, high)(Pupil);
-    };
     // A few keys queued as the platform queues them, as soon as a feedback is up: from inside
     // its wait, which is the one event loop this test runs.
     QTimer feedbackKeys;
@@ -398,6 +429,9 @@ void TortureTest::randomInputBreaksNothing()
             seenThisFeedback &= panel->isVisible();
             return;
         }
+        // Now and then a burst of close requests, which waits for the board that follows.
+        if (in(0, 2) == 0)
+            feedbackCloseRequests();
         for (int k = in(1, 4); k > 0; --k) {
             ++KeysDuringFeedback;
             const auto &[key, modifiers] = keys[in(0, int(std::size(keys)) - 1)];
@@ -486,6 +520,14 @@ void TortureTest::randomInputBreaksNothing()
                                    .arg(seed)));
         }
         CheckInvariants();
+        if (questions != CloseBursts)
+            QFAIL(qPrintable(QStringLiteral("%1 questions for %2 bursts of close requests, "
+                                            "after event %3 (%4), seed %5")
+                                 .arg(questions)
+                                 .arg(CloseBursts)
+                                 .arg(n)
+                                 .arg(what)
+                                 .arg(seed)));
         if (n % 10 == 0 && !QTest::currentTestFailed())
             CheckTheNextPressLifts();
         if (QTest::currentTestFailed())
@@ -496,7 +538,7 @@ void TortureTest::randomInputBreaksNothing()
         if (Held & button)
             Mouse(QEvent::MouseButtonRelease, button, QPoint(5, 5));
     qInfo("%d levels built: %d solved, %d tried again; %d keys, and %d more during a feedback, "
-          "%d close requests, %d about openings",
+          "%d bursts of close requests, each asked once; %d about openings",
           Levels, Solved, Wrong, KeyEvents, KeysDuringFeedback, questions, aboutOpenings);
     QVERIFY(Solved > 0 && Wrong > 0);
     Form.reset();

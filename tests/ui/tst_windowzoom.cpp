@@ -93,7 +93,8 @@ private slots:
     void f11SwitchesFullScreenOnAndOff();
     void onAFiveByFourScreenTheLongestTitleFits_data();
     void onAFiveByFourScreenTheLongestTitleFits();
-    void aResizeByTheEdgeKeepsTheZoom();
+    void aResizeByTheEdgeKeepsTheZoomDownToTheLaidOutSize_data();
+    void aResizeByTheEdgeKeepsTheZoomDownToTheLaidOutSize();
     void onTheSmallScreenTheRuleIsAppliedAgain();
     void f11DuringADragLandsTheTileWhereItWasLetGo_data();
     void f11DuringADragLandsTheTileWhereItWasLetGo();
@@ -134,7 +135,7 @@ void WindowZoomTest::CheckLaidOut()
     // normal, the start-up zoom. The logical width follows the client's.
     const qreal zoom = Form->Zoom().Value();
     QCOMPARE(zoom, IsFilled(*Form) ? std::min(Form->height() / 742.0, Form->width() / 999.0)
-                                   : Zoom->StartZoom());
+                                   : TZoomRules::Normal(Form->size(), Zoom->StartZoom()));
     QCOMPARE(Form->LogicalSize(), TZoomRules::LogicalSize(Form->size(), zoom));
     // Never narrower or lower than laid out: the longest title and the board always fit.
     QVERIFY(Form->LogicalSize().width() >= 999 && Form->LogicalSize().height() >= 742);
@@ -261,16 +262,58 @@ void WindowZoomTest::onAFiveByFourScreenTheLongestTitleFits()
         QVERIFY(window.contains(tile->geometry()));
 }
 
-void WindowZoomTest::aResizeByTheEdgeKeepsTheZoom()
+void WindowZoomTest::aResizeByTheEdgeKeepsTheZoomDownToTheLaidOutSize_data()
 {
+    // On the netbook's screen, where the window opens at 0.775 (774x575, or smaller at a desktop
+    // scale below that); sizes as parts of that size.
+    QTest::addColumn<QSizeF>("part");
+    QTest::addColumn<bool>("zoomKept");
+    QTest::newRow("wider and higher: the grid widens") << QSizeF(1.3, 1.2) << true;
+    QTest::newRow("narrower: the zoom follows the width") << QSizeF(0.9, 1) << false;
+    QTest::newRow("lower: the zoom follows the height") << QSizeF(1, 0.7) << false;
+    // 579x392 of 999x742.
+    QTest::newRow("openbox's corner grip, as far as it went") << QSizeF(0.58, 0.53) << false;
+    QTest::newRow("1x1: the smallest window") << QSizeF(0, 0) << false;
+}
+
+void WindowZoomTest::aResizeByTheEdgeKeepsTheZoomDownToTheLaidOutSize()
+{
+    QFETCH(QSizeF, part);
+    QFETCH(bool, zoomKept);
+    // The longest title.
+    BuildLevelWithWord(*Form, 9, QStringLiteral("КОМПАС"), 2);
+    FlushDeletes();
     Zoom->Fit(QRect(0, 0, 1024, 600), QPoint(0, 0));
-    const qreal zoom = Form->Zoom().Value();
-    QVERIFY(zoom < 1);
+    const qreal start = Form->Zoom().Value();
+    QVERIFY(start < 1);
     QCOMPARE(Form->LogicalSize(), QSize(999, 742));
-    Form->resize(700, 500);
-    QCOMPARE(Form->Zoom().Value(), zoom);
-    QCOMPARE(Form->LogicalSize(), QSize(qRound(700 / zoom), qRound(500 / zoom)));
-    QCOMPARE(Form->Geometry().GridWidth(), qRound(700 / zoom) - 20);
+    const QSize size =
+        QSize(qRound(Form->width() * part.width()), qRound(Form->height() * part.height()))
+            .expandedTo(QSize(1, 1));
+    // At a desktop scale of 0.5 the window opens at its smallest already.
+    const bool smallest = Form->size() == TZoomRules::SmallestClient();
+    Form->resize(size);
+    QCOMPARE(Form->size(), size.expandedTo(TZoomRules::SmallestClient()));
+    QCOMPARE(Form->Zoom().Value() == start, zoomKept || smallest);
+    QVERIFY(Form->Zoom().Value() <= start);
+    CheckLaidOut();
+    // Nothing a pupil needs is cut off: the title left of "?", the grid above the status bar,
+    // the pictures and the message inside the window.
+    const QRect window = Form->rect();
+    const auto *title = Form->findChild<QWidget *>("Label1");
+    const auto *mark = Form->findChild<QWidget *>("Label2");
+    QVERIFY2(
+        title->geometry().right() < mark->geometry().left(),
+        qPrintable(QDebug::toString(title->geometry()) + " " + QDebug::toString(mark->geometry())));
+    QVERIFY(mark->geometry().right() <= window.right() && mark->geometry().bottom() > 0);
+    const QRect grid = Form->Zoom().ToWindow(
+        QRect(GamePanelDX, GridsDY, Form->Geometry().GridWidth(), GridHeight));
+    QVERIFY(grid.bottom() < Form->findChild<QWidget *>("StatusBar1")->geometry().top());
+    // The pictures reach 10 pixels below the laid-out client area, under the status bar: whole
+    // down to there.
+    const QRect laidOut(0, 0, window.width(), Form->Zoom().ToWindow(742));
+    for (const char *name : {"HappyImage", "SadImage", "MessagePanel"})
+        QVERIFY2(window.contains(Form->findChild<QWidget *>(name)->geometry() & laidOut), name);
 }
 
 void WindowZoomTest::onTheSmallScreenTheRuleIsAppliedAgain()

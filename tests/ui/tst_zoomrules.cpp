@@ -4,8 +4,9 @@
 // Guards the rules that choose the main window's zoom and place from a screen: at start-up zoom
 // 1 where the whole window fits, moved just enough to be whole, else the largest zoom that
 // fits, centred; maximised or full screen the largest zoom at which the laid-out size fits; the
-// logical size a client area shows; and how a frame is moved whole onto a screen. Does not look at
-// a window.
+// logical size a client area shows; the normal window made smaller than laid out following it
+// down; which margins are a window manager's frame; and how a frame is moved whole onto a screen.
+// Does not look at a window.
 #include "zoom.h"
 #include "zoomrules.h"
 
@@ -27,6 +28,10 @@ private slots:
     void filledWindowsShowTheWholeLaidOutSize();
     void logicalSizePrefersTheLaidOutSize_data();
     void logicalSizePrefersTheLaidOutSize();
+    void aSmallerNormalWindowZoomsDown_data();
+    void aSmallerNormalWindowZoomsDown();
+    void onlyAWindowManagersFrameIsAFrame_data();
+    void onlyAWindowManagersFrameIsAFrame();
     void aFrameIsMovedJustEnoughToBeWhole_data();
     void aFrameIsMovedJustEnoughToBeWhole();
     void zoomMapsEdgesSoThatNeighboursStayNeighbours();
@@ -166,6 +171,66 @@ void ZoomRulesTest::logicalSizePrefersTheLaidOutSize()
     QFETCH(qreal, zoom);
     QFETCH(QSize, logical);
     QCOMPARE(TZoomRules::LogicalSize(client, zoom), logical);
+}
+
+void ZoomRulesTest::aSmallerNormalWindowZoomsDown_data()
+{
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<qreal>("start");
+    QTest::addColumn<qreal>("zoom");
+    QTest::addColumn<QSize>("logical");
+    QTest::newRow("as laid out") << QSize(999, 742) << 1.0 << 1.0 << QSize(999, 742);
+    QTest::newRow("wider: the grid widens") << QSize(1200, 742) << 1.0 << 1.0 << QSize(1200, 742);
+    QTest::newRow("narrower: width decides")
+        << QSize(600, 742) << 1.0 << 600.0 / 999 << QSize(999, 1235);
+    QTest::newRow("lower: height decides")
+        << QSize(999, 500) << 1.0 << 500.0 / 742 << QSize(1483, 742);
+    QTest::newRow("openbox's corner grip, seen at 579x392")
+        << QSize(579, 392) << 1.0 << 392.0 / 742 << QSize(1096, 742);
+    QTest::newRow("the netbook's 0.775, as laid out")
+        << QSize(774, 575) << 575.0 / 742 << 575.0 / 742 << QSize(999, 742);
+    QTest::newRow("the netbook's 0.775, a pixel lower")
+        << QSize(774, 574) << 575.0 / 742 << 574.0 / 742 << QSize(1001, 742);
+    QTest::newRow("the desktop's 0.75, wider")
+        << QSize(900, 557) << 0.75 << 0.75 << QSize(1200, 742);
+    QTest::newRow("smaller than the smallest zoom")
+        << QSize(100, 80) << 1.0 << TZoomRules::SmallestZoom << QSize(400, 320);
+}
+
+void ZoomRulesTest::aSmallerNormalWindowZoomsDown()
+{
+    QFETCH(QSize, client);
+    QFETCH(qreal, start);
+    QFETCH(qreal, zoom);
+    QFETCH(QSize, logical);
+    QCOMPARE(TZoomRules::Normal(client, start), zoom);
+    QCOMPARE(TZoomRules::LogicalSize(client, zoom), logical);
+    // Down to the smallest client, the whole laid-out board is in the window.
+    if (client.width() >= TZoomRules::SmallestClient().width() &&
+        client.height() >= TZoomRules::SmallestClient().height())
+        QVERIFY(logical.width() >= 999 && logical.height() >= 742);
+}
+
+void ZoomRulesTest::onlyAWindowManagersFrameIsAFrame_data()
+{
+    QTest::addColumn<QMargins>("margins");
+    QTest::addColumn<bool>("frame");
+    QTest::newRow("openbox") << Openbox << true;
+    QTest::newRow("a border alone") << QMargins(4, 4, 4, 4) << true;
+    QTest::newRow("no window manager, at rest") << QMargins() << false;
+    // Qt on X11 without a window manager: the window's size on the server less the size Qt last
+    // heard of, while resizes follow each other. Taken for a frame, it made the start-up rule
+    // zoom the window down to fit it.
+    QTest::newRow("no window manager, mid-resize: larger") << QMargins(0, 0, 700, 282) << false;
+    QTest::newRow("no window manager, mid-resize: smaller") << QMargins(0, 0, -400, -300) << false;
+    QTest::newRow("a frame in passing, inside out") << QMargins(-1, 20, 1, 5) << false;
+}
+
+void ZoomRulesTest::onlyAWindowManagersFrameIsAFrame()
+{
+    QFETCH(QMargins, margins);
+    QFETCH(bool, frame);
+    QCOMPARE(TZoomRules::IsFrame(margins), frame);
 }
 
 void ZoomRulesTest::aFrameIsMovedJustEnoughToBeWhole_data()

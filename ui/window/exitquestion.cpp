@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exitquestion.h"
 
+#include <QKeyEvent>
+
 TExitQuestion::TExitQuestion(QWidget *parent)
     : QMessageBox(QMessageBox::Question, QStringLiteral("Вопрос"), QStringLiteral("Выйти из игры?"),
                   QMessageBox::NoButton, parent)
@@ -9,10 +11,30 @@ TExitQuestion::TExitQuestion(QWidget *parent)
     Yes = addButton(QStringLiteral("&Да"), QMessageBox::YesRole);
     No = addButton(QStringLiteral("&Нет"), QMessageBox::NoRole);
     // A pupil who plays with Space and Enter, or with a switch that sends them, keeps the game
-    // with the very keys they play with: "Да" needs its click, Alt+Д, or the focus moved to it.
+    // with the very keys they play with: "Да" needs its click, Alt+Д, or the focus moved to it
+    // with Tab.
     setDefaultButton(No);
     // Escape, and the close box, which a message box reports as its escape button.
     setEscapeButton(No);
+    // Arrows are play keys too: on the question they would move the focus to "Да".
+    Yes->installEventFilter(this);
+    No->installEventFilter(this);
+}
+
+bool TExitQuestion::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            return true;
+        default:
+            break;
+        }
+    }
+    return QMessageBox::eventFilter(watched, event);
 }
 
 TExitQuestion::TAnswer TExitQuestion::Ask()

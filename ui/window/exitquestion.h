@@ -25,6 +25,9 @@ public:
     QPushButton *YesButton() const { return Yes; }
     QPushButton *NoButton() const { return No; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QPushButton *Yes;
     QPushButton *No;

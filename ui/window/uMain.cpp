@@ -9,19 +9,19 @@
 #include "feedbackinput.h"
 #include "graphicscolor.h"
 #include "lettertile.h"
+#include "phrases.h"
 #include "picturebox.h"
 #include "random.h"
-#include "phrases.h"
 #include "titlereader.h"
-#include "zoomrules.h"
 #include "ui_uMain.h"
+#include "zoomrules.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QDialog>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -265,6 +265,13 @@ bool TForm1::event(QEvent *event)
     // A modal window (the exit question, the about window, a message) takes the pointer.
     if (event->type() == QEvent::WindowBlocked)
         CancelDrag();
+    // Asked once the event loop is back from closing the modal window, not from inside it, and
+    // only if the desktop has not sent the request again meanwhile.
+    if (event->type() == QEvent::WindowUnblocked && CloseWaits)
+        QTimer::singleShot(0, this, [this] {
+            if (CloseWaits)
+                close();
+        });
     return QWidget::event(event);
 }
 
@@ -274,6 +281,16 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         CancelDrag();
     if (watched == windowHandle()) {
         switch (event->type()) {
+        case QEvent::Close:
+            // The desktop holds its requests back while a modal window is up, but one handed to
+            // the window directly (a request that waited for a feedback) gets through, and Qt
+            // takes a request that comes while the question is being asked as leave to close.
+            if (QApplication::activeModalWidget()) {
+                CloseRequestedWhileBlocked();
+                event->ignore();
+                return true;
+            }
+            break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::TouchBegin:
@@ -410,12 +427,20 @@ void TForm1::closeEvent(QCloseEvent *event)
 {
     // The question takes the pointer: the letter in the pupil's hand goes home first.
     CancelDrag();
+    // Whichever way it came, the waiting request is the one asked now.
+    CloseWaits = false;
     bool CanClose = true;
     FormCloseQuery(CanClose);
     if (CanClose)
         event->accept();
     else
         event->ignore();
+}
+
+void TForm1::CloseRequestedWhileBlocked()
+{
+    if (!qobject_cast<TExitQuestion *>(QApplication::activeModalWidget()))
+        CloseWaits = true;
 }
 
 void TForm1::FormCloseQuery(bool &CanClose)

@@ -75,6 +75,11 @@ public:
     // is left to the caller.
     void SetZoom(qreal zoom, QSize logicalSize);
 
+    // A close request that came while a modal window was up. Asking for the exit question's own
+    // request again would be no answer to it, so that one is dropped; one made over the about
+    // window or a message waits and is asked as soon as that window is gone.
+    void CloseRequestedWhileBlocked();
+
 public slots:
     // Reads the task on screen aloud, when speech is available.
     void ReadTaskAloud();
@@ -145,6 +150,8 @@ private:
     TCursor KeyCursor;
     bool Shown = false;
     bool FeedbackShown = false;
+    // A close request waits for the modal window that came before it.
+    bool CloseWaits = false;
     QDialog *AboutForm = nullptr;
     TTitleReader *TitleReader = nullptr; // owned by the title
     std::chrono::milliseconds FeedbackTime;

@@ -35,6 +35,8 @@ qreal TWindowZoom::DesktopScale()
 TWindowZoom::TWindowZoom(TForm1 *form) : QObject(form), Form(form)
 {
     form->installEventFilter(this);
+    // Smaller, the board would no longer be whole.
+    form->setMinimumSize(TZoomRules::SmallestClient());
     auto *fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), form);
     connect(fullScreen, &QShortcut::activated, this, &TWindowZoom::ToggleFullScreen);
 }
@@ -86,8 +88,7 @@ void TWindowZoom::FrameMayBeKnown()
     if (Framed || !Shown || !Form->windowHandle()->isExposed() || Filled())
         return;
     const QMargins frame = Frame();
-    if (frame.isNull() || frame.left() < 0 || frame.top() < 0 || frame.right() < 0 ||
-        frame.bottom() < 0)
+    if (!TZoomRules::IsFrame(frame))
         return;
     Framed = true;
     if (frame == FrameFitted)
@@ -137,9 +138,11 @@ void TWindowZoom::Place(QSize client)
 void TWindowZoom::Follow()
 {
     const QSize client = Form->size();
-    const qreal zoom = Filled() ? TZoomRules::Filled(client) : Start;
+    const qreal zoom = Filled() ? TZoomRules::Filled(client) : TZoomRules::Normal(client, Start);
     const QSize logical = TZoomRules::LogicalSize(client, zoom);
-    if (zoom != Form->Zoom().Value() || (Filled() && logical != Form->LogicalSize()))
+    // At the start-up zoom the window lays out its own logical size as it is resized.
+    const bool sizeDecides = Filled() || zoom != Start;
+    if (zoom != Form->Zoom().Value() || (sizeDecides && logical != Form->LogicalSize()))
         Form->SetZoom(zoom, logical);
 }
 

@@ -4,9 +4,10 @@
 // Chooses the main window's zoom as its screen and its state change: at start-up the largest
 // zoom up to 1 (or up to the desktop's own scale below 1) at which the whole window fits the
 // screen; maximised or full screen the largest zoom at which the laid-out size fits; back to normal
-// the start-up zoom again; a resize by the window's edge keeps the zoom; on another screen the
-// start-up rule for that screen. F11 switches full screen on and off. Made once, before the window
-// is first shown.
+// the start-up zoom again; a resize by the window's edge keeps the zoom, down to the laid-out size
+// at that zoom, below which the zoom follows the window down; on another screen the start-up rule
+// for that screen. F11 switches full screen on and off. Made once, before the window is first
+// shown.
 #pragma once
 
 #include <QMargins>

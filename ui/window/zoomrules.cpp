@@ -33,6 +33,25 @@ qreal TZoomRules::Filled(QSize client)
                                            qreal(client.width()) / LaidOutSize.width()));
 }
 
+qreal TZoomRules::Normal(QSize client, qreal start)
+{
+    const QSize laidOut = TZoom(start).ToWindow(LaidOutSize);
+    if (client.width() >= laidOut.width() && client.height() >= laidOut.height())
+        return start;
+    return std::min(start, Filled(client));
+}
+
+QSize TZoomRules::SmallestClient()
+{
+    return TZoom(0.5).ToWindow(LaidOutSize);
+}
+
+bool TZoomRules::IsFrame(const QMargins &margins)
+{
+    return margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0 &&
+           margins.bottom() >= 0 && (margins.left() > 0 || margins.top() > 0);
+}
+
 QSize TZoomRules::LogicalSize(QSize client, qreal zoom)
 {
     const TZoom z(zoom);

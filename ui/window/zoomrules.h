@@ -36,6 +36,18 @@ public:
     // so that the board and the longest title always have their laid-out width (a 5:4 screen is
     // too narrow to fill its height).
     static qreal Filled(QSize client);
+    // The normal window: the start-up zoom, unless the window has been made smaller than the
+    // laid-out size at that zoom; then the zoom follows it down as maximised does, so that the
+    // longest title, the grid and the pictures stay whole.
+    static qreal Normal(QSize client, qreal start);
+    // The smallest client area the window may be given by hand: the laid-out size at half the
+    // laid-out zoom. Smaller, the title's letters no longer shrink with it and run under "?".
+    static QSize SmallestClient();
+    // Whether the margins that the platform reports around the client area are a window
+    // manager's frame. Without a window manager Qt on X11 reports the window's own size less the
+    // size it last heard of as right and bottom margins, anything while resizes are under way;
+    // a frame the window manager draws lies on the left or above the client area as well.
+    static bool IsFrame(const QMargins &margins);
     // The logical size that a client area of this size shows at the zoom: the laid-out size
     // wherever the zoom gives exactly this client, else the nearest.
     static QSize LogicalSize(QSize client, qreal zoom);
