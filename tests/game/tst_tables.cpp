@@ -187,7 +187,7 @@ void TablesTest::aNewGameStartsEmpty()
     QCOMPARE(game.GridsCount, 0);
     QCOMPARE(game.GridColsNum, 0);
     QVERIFY(game.Answer.isEmpty());
-    QVERIFY(!game.MPressed);
+    QVERIFY(!game.MPressed());
     QVERIFY(game.CurrentTask() == nullptr);
     for (int t = 1; t <= 9; ++t)
         QVERIFY(game.Tasks[t].Answer.isEmpty());

@@ -176,11 +176,11 @@ void PlayTest::anyButtonDragsAndDropsATileButLiftsNoPlacedOne()
     TLetterTile *tile = TileAt(*Form, 7);
     const QPoint home = tile->BoardPos();
     mouse.Press(*Form, home + QPoint(5, 5));
-    QVERIFY(Form->Game().MPressed);
+    QVERIFY(Form->Game().MPressed());
     mouse.Move(*Form, home + QPoint(45, 25));
     QCOMPARE(tile->BoardPos(), home + QPoint(40, 20));
     mouse.Release(*Form, home + QPoint(45, 25));
-    QVERIFY(!Form->Game().MPressed);
+    QVERIFY(!Form->Game().MPressed());
     QCOMPARE(tile->BoardPos(), home);
 
     mouse.Place(*Form, tile, 3);
@@ -238,7 +238,7 @@ void PlayTest::movesAndReleasesWithoutADragDoNothing()
     for (TLetterTile *tile : BoardTiles(*Form))
         after << tile->BoardPos();
     QCOMPARE(after, before);
-    QVERIFY(!Form->Game().MPressed);
+    QVERIFY(!Form->Game().MPressed());
 }
 
 void PlayTest::aSecondPressGoesOnWithTheSameDrag()
@@ -465,7 +465,7 @@ void PlayTest::aClickDuringFeedbackIsHandledAfterIt()
     QVERIFY(watcher.Seen.panelShown);
     QVERIFY(!watcher.Seen.dragStartedMeanwhile);
     // Afterwards the press reaches the tile of the new level lying there, and drags it.
-    QTRY_VERIFY(Form->Game().MPressed);
+    QTRY_VERIFY(Form->Game().MPressed());
     QCOMPARE(Form->Game().LevelNum, 2);
     TLetterTile *pressed = TileAt(*Form, 12);
     const QPoint home = pressed->BoardPos();

@@ -214,7 +214,7 @@ void SpeechTest::onlyALeftPressLetGoOverTheTitleReads()
     gesture(*Form);
     QCOMPARE(Speaker->Said.size(), readings);
     // Nothing else came of it.
-    QVERIFY(!Form->Game().MPressed);
+    QVERIFY(!Form->Game().MPressed());
     QCOMPARE(Form->Game().Answer, QVector<int>(5, -1));
 }
 

@@ -3,7 +3,7 @@
 
 // The main window's laid-out controls at a zoom: each keeps its laid-out rectangle, font height,
 // margins and fixed widths in logical pixels, and is placed and sized in the window's pixels
-// from them. The tiles place themselves (TLetterTile::SetZoom).
+// from them. The tiles place themselves (TLetterTile::FollowZoom).
 #pragma once
 
 #include "zoom.h"
