@@ -11,15 +11,17 @@
 #include "random.h"
 #include "titlereader.h"
 #include "ui_uMain.h"
+#include "wholedialogs.h"
 #include "zoomrules.h"
 
+#include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QShortcut>
 #include <QTimer>
 #include <QWindow>
 
@@ -89,11 +91,21 @@ void TForm1::setupControls()
 
 void TForm1::setupCommands()
 {
-    auto *about = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(about, &QShortcut::activated, this, [this] {
-        if (MayAct())
-            Label2Click();
-    });
+    // The window's commands, each with its key: disabled while a feedback is up, since a
+    // command was meant for the board that is going away. "?" and assistive technology trigger
+    // the same actions, so the rule holds for them too.
+    Commands = new QActionGroup(this);
+    Commands->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    const auto command = [this](QKeySequence key, auto slot) {
+        auto *action = new QAction(Commands);
+        action->setShortcut(key);
+        connect(action, &QAction::triggered, this, slot);
+        addAction(action);
+        return action;
+    };
+    AboutCommand = command(Qt::Key_F1, &TForm1::Label2Click);
+    // Maximised before full screen, maximised after it; the zoom follows the window's state.
+    command(Qt::Key_F11, [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
 }
 
 void TForm1::setupAccessibility()
@@ -110,10 +122,7 @@ void TForm1::setupAccessibility()
         [this] { return TitleReader && TitleReader->Available(); });
     BoardAccessibility::ExposeAs(
         ui->Label2, QAccessible::Button, [] { return QStringLiteral("О программе"); },
-        [this] {
-            if (MayAct())
-                Label2Click();
-        });
+        [this] { AboutCommand->trigger(); });
     BoardAccessibility::ExposeAs(ui->MessagePanel, QAccessible::Notification,
                                  [memo = QPointer<QPlainTextEdit>(ui->Memo1)] {
                                      return memo ? memo->toPlainText() : QString();
@@ -190,7 +199,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton &&
             ui->Label2->rect().contains(mouse->position().toPoint()))
-            Label2Click();
+            AboutCommand->trigger();
         return true;
     }
     return TBoard::eventFilter(watched, event);
@@ -304,6 +313,7 @@ void TForm1::WaitForFeedback()
     // The game stands still, but the window goes on painting and answering the desktop, so no
     // "not responding" dialog comes up. Keys are dropped; presses and close requests wait.
     SetFeedbackUp(true);
+    Commands->setEnabled(false);
     {
         TFeedbackInput input;
         QEventLoop loop;
@@ -312,11 +322,13 @@ void TForm1::WaitForFeedback()
         // Whatever the platform has queued by now came while the feedback was up.
         QCoreApplication::processEvents();
     }
+    Commands->setEnabled(true);
     SetFeedbackUp(false);
 }
 
 void TForm1::ShowMessage(const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, windowTitle(), text, QMessageBox::Ok, this);
+    TWholeDialogs::Keep(&box);
     box.exec();
 }

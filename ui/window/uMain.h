@@ -13,6 +13,8 @@
 #include <chrono>
 #include <memory>
 
+class QAction;
+class QActionGroup;
 class QDialog;
 class TPictureBox;
 class TSpeaker;
@@ -93,5 +95,7 @@ private:
     bool CloseWaits = false;
     QDialog *AboutForm = nullptr;
     TTitleReader *TitleReader = nullptr; // owned by the title
+    QActionGroup *Commands = nullptr;    // every command of the window, F1 and F11
+    QAction *AboutCommand = nullptr;
     std::chrono::milliseconds FeedbackTime;
 };

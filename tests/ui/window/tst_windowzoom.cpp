@@ -490,9 +490,8 @@ void WindowZoomTest::aDialogOpensWholeOnItsScreen()
     QFETCH(QRect, asked);
     QFETCH(QRect, screen);
     QFETCH(bool, stays);
-    TWholeDialogs whole;
-    qApp->installEventFilter(&whole);
     QDialog dialog(Form.get());
+    TWholeDialogs::Keep(&dialog);
     dialog.setGeometry(asked);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
