@@ -15,23 +15,38 @@
 
 #include <optional>
 
-TBoard::TBoard(QWidget *parent) : QWidget(parent), GameState(this), TileFonts(font())
+// Every event of the program passes the board first, and goes on (a test of a flag or two
+// while no tile is dragged). It is the program's one filter on the application: a drag whose
+// release goes to another widget, or to none, must still end, and a press anywhere in the window
+// hides the keyboard's cursor before a tile or a label takes it.
+class TBoard::TProgramWatch : public QObject
 {
-    // Every event of the program passes the board first, and goes on (a test of a flag or two
-    // while no tile is dragged): the one filter on the application, since a drag whose release
-    // goes to another widget, or to none, must still end, and a press anywhere in the window
-    // hides the keyboard's cursor before a tile or a label takes it.
-    qApp->installEventFilter(this);
+public:
+    explicit TProgramWatch(TBoard *board) : Board(board) { qApp->installEventFilter(this); }
+    ~TProgramWatch() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        Board->SeenInProgram(watched, event);
+        return false;
+    }
+
+private:
+    TBoard *Board;
+};
+
+TBoard::TBoard(QWidget *parent)
+    : QWidget(parent), GameState(this), TileFonts(font()),
+      Watch(std::make_unique<TProgramWatch>(this))
+{
     // Keys would reach the window anyway; taking the focus tells assistive technology so. The
     // cursor's keys come to keyPressEvent; commands are the window's actions.
     setFocusPolicy(Qt::StrongFocus);
 }
 
-TBoard::~TBoard()
-{
-    // The children go next, and their destruction is no event to watch.
-    qApp->removeEventFilter(this);
-}
+// The watch goes first: the children go next, and their destruction is no event to watch.
+TBoard::~TBoard() = default;
 
 TBoardGeometry TBoard::Geometry() const
 {
@@ -200,7 +215,7 @@ bool TBoard::event(QEvent *event)
     return QWidget::event(event);
 }
 
-bool TBoard::eventFilter(QObject *watched, QEvent *event)
+void TBoard::SeenInProgram(QObject *watched, QEvent *event)
 {
     if (DragCannotGoOn(watched, event))
         CancelDrag();
@@ -216,7 +231,6 @@ bool TBoard::eventFilter(QObject *watched, QEvent *event)
             break;
         }
     }
-    return QWidget::eventFilter(watched, event);
 }
 
 bool TBoard::DragCannotGoOn(const QObject *receiver, const QEvent *event) const

@@ -21,6 +21,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class TBoard : public QWidget, protected TGameView
 {
     Q_OBJECT
@@ -84,7 +86,6 @@ protected:
     void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
     // What the game asks of its board.
     TLetterTile *CreateTile(int r, int c, const TLetter &letter) override;
@@ -92,6 +93,10 @@ protected:
     void RepaintNow() override;
 
 private:
+    class TProgramWatch;
+    // An event anywhere in the program, before its receiver has it.
+    void SeenInProgram(QObject *watched, QEvent *event);
+
     // The keyboard's cursor shows or moves; its cells are repainted and assistive technology
     // told.
     void ShowCursor(bool shown);
@@ -115,4 +120,6 @@ private:
     TCursor KeyCursor;
     QWidget *TilesUnder = nullptr;
     bool FeedbackUp = false;
+    // Declared last, so destroyed first.
+    std::unique_ptr<TProgramWatch> Watch;
 };

@@ -133,8 +133,11 @@ void TForm1::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     // Shown again after being minimised: the game goes on.
-    if (!Shown)
-        FormShow();
+    if (Shown)
+        return;
+    // The close requests that the desktop hands the window come to its window handle first.
+    windowHandle()->installEventFilter(this);
+    FormShow();
 }
 
 void TForm1::FormShow()
