@@ -85,8 +85,9 @@ void TForm1::setupControls()
     ui->StatusBar1->raise();
     ui->MessagePanel->raise();
     StackTilesUnder(ui->StatusBar1);
-    Layout = std::make_unique<TZoomedLayout>(this);
-    KeepAnchors();
+    // "?" sized above: the layout takes it as it is now.
+    Layout = std::make_unique<TZoomedLayout>(this, ui->Label2, ui->StatusBar1);
+    Layout->Resized(size());
 }
 
 void TForm1::setupCommands()
@@ -152,7 +153,6 @@ void TForm1::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     Layout->Resized(size());
-    KeepAnchors();
     FormResize();
 }
 
@@ -164,20 +164,8 @@ void TForm1::SetZoom(qreal zoom, QSize logicalSize)
     ui->Label1->adjustSize();
     for (TLetterTile *tile : findChildren<TLetterTile *>(Qt::FindDirectChildrenOnly))
         tile->FollowZoom();
-    KeepAnchors();
     FormResize();
     update();
-}
-
-void TForm1::KeepAnchors()
-{
-    // "?" keeps its 5 pixels from the right edge; the status bar stays docked at the bottom.
-    const QSize size = LogicalSize();
-    QRect mark = Layout->LaidOut(ui->Label2);
-    mark.moveLeft(size.width() - 5 - mark.width());
-    Layout->Place(ui->Label2, mark);
-    const int barHeight = Layout->LaidOut(ui->StatusBar1).height();
-    Layout->Place(ui->StatusBar1, QRect(0, size.height() - barHeight, size.width(), barHeight));
 }
 
 void TForm1::FormResize()

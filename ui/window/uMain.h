@@ -76,7 +76,6 @@ private:
     void FormResize();
     void FormCloseQuery(bool &CanClose);
     void Label2Click();
-    void KeepAnchors();
 
     // What the game asks of its window, besides its board.
     void SetTitle(const QString &text) override;
