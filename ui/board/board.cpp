@@ -5,6 +5,7 @@
 #include "boardaccessibility.h"
 #include "boardpainter.h"
 #include "chars.h"
+#include "feedbackinput.h"
 #include "graphicscolor.h"
 
 #include <QCoreApplication>
@@ -15,10 +16,12 @@
 
 #include <optional>
 
-// Every event of the program passes the board first, and goes on (a test of a flag or two
-// while no tile is dragged). It is the program's one filter on the application: a drag whose
-// release goes to another widget, or to none, must still end, and a press anywhere in the window
-// hides the keyboard's cursor before a tile or a label takes it.
+// Every event of the program passes the board first. It is the program's one filter on the
+// application: while a feedback is up the pupil's input is dropped or held wherever it is bound
+// (a key for a dialog, a press for a label); otherwise a drag whose release goes to another
+// widget, or to none, must still end, and a press anywhere in the window hides the keyboard's
+// cursor before a tile or a label takes it. Everything else goes on after a test of a flag or
+// two.
 class TBoard::TProgramWatch : public QObject
 {
 public:
@@ -28,6 +31,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (Board->Held)
+            return Board->Held->Take(watched, event);
         Board->SeenInProgram(watched, event);
         return false;
     }
@@ -47,6 +52,14 @@ TBoard::TBoard(QWidget *parent)
 
 // The watch goes first: the children go next, and their destruction is no event to watch.
 TBoard::~TBoard() = default;
+
+void TBoard::SetFeedbackUp(bool up)
+{
+    if (up)
+        Held = std::make_unique<TFeedbackInput>();
+    else
+        Held.reset();
+}
 
 TBoardGeometry TBoard::Geometry() const
 {

@@ -23,6 +23,8 @@
 
 #include <memory>
 
+class TFeedbackInput;
+
 class TBoard : public QWidget, protected TGameView
 {
     Q_OBJECT
@@ -53,7 +55,7 @@ public:
     // The one gate for the pupil's input: keys, commands and assistive technology act on the
     // board the pupil sees, never on one that a feedback is about to replace. False while
     // praise or a try-again is up.
-    bool MayAct() const { return !FeedbackUp; }
+    bool MayAct() const { return !Held; }
 
     // Puts the tile into the leftmost free slot, as a drop there would: what Space or Enter does
     // on its cell and a press from assistive technology does on the tile. Nothing happens to a
@@ -71,8 +73,9 @@ public slots:
 protected:
     // Every tile lies under this control (and those above it), above every other.
     void StackTilesUnder(QWidget *control) { TilesUnder = control; }
-    // Held while a feedback is up: the gate above is closed.
-    void SetFeedbackUp(bool up) { FeedbackUp = up; }
+    // While a feedback is up the gate above is closed, and the pupil's input waits or is
+    // dropped (TFeedbackInput); set back, what waited is handed on.
+    void SetFeedbackUp(bool up);
     // Ends a drag whose release can no longer come: the tile goes home, nothing is recorded.
     void CancelDrag();
     // Every tile to its place at the window's width and zoom: home in the grid, or its slot.
@@ -119,7 +122,7 @@ private:
     TTileFonts TileFonts;
     TCursor KeyCursor;
     QWidget *TilesUnder = nullptr;
-    bool FeedbackUp = false;
+    std::unique_ptr<TFeedbackInput> Held; // while a feedback is up
     // Declared last, so destroyed first.
     std::unique_ptr<TProgramWatch> Watch;
 };

@@ -5,14 +5,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 
-TFeedbackInput::TFeedbackInput()
-{
-    qApp->installEventFilter(this);
-}
-
 TFeedbackInput::~TFeedbackInput()
 {
-    qApp->removeEventFilter(this);
     // A feedback that follows at once (the second praise at the end of a game) holds them
     // again, since posted events reach its filter before any window.
     for (THeld &held : Held)
@@ -20,7 +14,7 @@ TFeedbackInput::~TFeedbackInput()
             QCoreApplication::postEvent(held.Receiver, held.Event.release());
 }
 
-bool TFeedbackInput::eventFilter(QObject *receiver, QEvent *event)
+bool TFeedbackInput::Take(QObject *receiver, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::KeyPress:

@@ -4,7 +4,6 @@
 
 #include "boardaccessibility.h"
 #include "exitquestion.h"
-#include "feedbackinput.h"
 #include "graphicscolor.h"
 #include "phrases.h"
 #include "picturebox.h"
@@ -306,7 +305,6 @@ void TForm1::WaitForFeedback()
     SetFeedbackUp(true);
     Commands->setEnabled(false);
     {
-        TFeedbackInput input;
         QEventLoop loop;
         QTimer::singleShot(FeedbackTime, &loop, &QEventLoop::quit);
         loop.exec();
