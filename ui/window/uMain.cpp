@@ -4,7 +4,7 @@
 
 #include "boardaccessibility.h"
 #include "exitquestion.h"
-#include "graphicscolor.h"
+#include "feedbackpanel.h"
 #include "phrases.h"
 #include "picturebox.h"
 #include "random.h"
@@ -18,16 +18,17 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QEventLoop>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWindow>
 
 TForm1::TForm1(QWidget *parent, std::chrono::milliseconds feedbackDuration)
-    : TBoard(parent), ui(std::make_unique<Ui::TForm1>()), FeedbackTime(feedbackDuration)
+    : TBoard(parent), ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
+    Feedback = std::make_unique<TFeedbackPanel>(ui->MessagePanel, ui->Memo1, ui->StatusBar1,
+                                                feedbackDuration);
     // The board's numbers are pixels of a 999 x 742 client area placed where it was laid out.
     move(TZoomRules::LaidOutPlace);
     setupFonts();
@@ -50,16 +51,6 @@ void TForm1::setupFonts()
     question.setPixelSize(25);
     question.setBold(true);
     ui->Label2->setFont(question);
-
-    QFont message = ui->Memo1->font();
-    message.setFamilies({QStringLiteral("Segoe UI"), font().family()});
-    message.setPixelSize(58);
-    message.setBold(true);
-    ui->Memo1->setFont(message);
-    QPalette memo = ui->Memo1->palette();
-    memo.setColor(QPalette::Base, palette().color(QPalette::Window));
-    memo.setColor(QPalette::Text, Qt::black);
-    ui->Memo1->setPalette(memo);
 }
 
 void TForm1::setupStatusBar()
@@ -284,33 +275,11 @@ void TForm1::ShowNo(const QString &Message)
 
 void TForm1::ShowFeedback(const QString &text, TGraphicsColor color, TPictureBox *picture)
 {
-    ui->Memo1->setPlainText(text);
-    QPalette memo = ui->Memo1->palette();
-    memo.setColor(QPalette::Text, ToQColor(color));
-    ui->Memo1->setPalette(memo);
-    ui->MessagePanel->show();
-    // Above every tile, below the status bar and the message panel.
-    picture->stackUnder(ui->StatusBar1);
-    picture->show();
-    WaitForFeedback();
-    picture->hide();
-    ui->MessagePanel->hide();
-    ui->Memo1->clear();
-}
-
-void TForm1::WaitForFeedback()
-{
-    // The game stands still, but the window goes on painting and answering the desktop, so no
-    // "not responding" dialog comes up. Keys are dropped; presses and close requests wait.
+    // Keys and commands are dropped, presses and close requests wait: they were meant for the
+    // board that the feedback is about to replace.
     SetFeedbackUp(true);
     Commands->setEnabled(false);
-    {
-        QEventLoop loop;
-        QTimer::singleShot(FeedbackTime, &loop, &QEventLoop::quit);
-        loop.exec();
-        // Whatever the platform has queued by now came while the feedback was up.
-        QCoreApplication::processEvents();
-    }
+    Feedback->Show(text, color, picture);
     Commands->setEnabled(true);
     SetFeedbackUp(false);
 }

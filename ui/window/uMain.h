@@ -8,14 +8,13 @@
 #include "board.h"
 #include "zoomedlayout.h"
 
-#include <QWidget>
-
 #include <chrono>
 #include <memory>
 
 class QAction;
 class QActionGroup;
 class QDialog;
+class TFeedbackPanel;
 class TPictureBox;
 class TSpeaker;
 class TTitleReader;
@@ -85,7 +84,6 @@ private:
     void ShowMessage(const QString &text) override;
 
     void ShowFeedback(const QString &text, TGraphicsColor color, TPictureBox *picture);
-    void WaitForFeedback();
 
     std::unique_ptr<Ui::TForm1> ui;
     std::unique_ptr<TZoomedLayout> Layout;
@@ -96,5 +94,5 @@ private:
     TTitleReader *TitleReader = nullptr; // owned by the title
     QActionGroup *Commands = nullptr;    // every command of the window, F1 and F11
     QAction *AboutCommand = nullptr;
-    std::chrono::milliseconds FeedbackTime;
+    std::unique_ptr<TFeedbackPanel> Feedback;
 };
