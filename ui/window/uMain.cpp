@@ -3,7 +3,7 @@
 #include "uMain.h"
 
 #include "boardaccessibility.h"
-#include "exitquestion.h"
+#include "closerequests.h"
 #include "feedbackpanel.h"
 #include "phrases.h"
 #include "picturebox.h"
@@ -15,13 +15,10 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QTimer>
-#include <QWindow>
 
 TForm1::TForm1(QWidget *parent, std::chrono::milliseconds feedbackDuration)
     : TBoard(parent), ui(std::make_unique<Ui::TForm1>())
@@ -36,6 +33,7 @@ TForm1::TForm1(QWidget *parent, std::chrono::milliseconds feedbackDuration)
     setupControls();
     setupCommands();
     setupAccessibility();
+    Closing = new TCloseRequests(this);
 }
 
 TForm1::~TForm1() = default;
@@ -124,11 +122,8 @@ void TForm1::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     // Shown again after being minimised: the game goes on.
-    if (Shown)
-        return;
-    // The close requests that the desktop hands the window come to its window handle first.
-    windowHandle()->installEventFilter(this);
-    FormShow();
+    if (!Shown)
+        FormShow();
 }
 
 void TForm1::FormShow()
@@ -167,15 +162,6 @@ void TForm1::FormResize()
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
-    // The desktop holds its requests back while a modal window is up, but one handed to the
-    // window directly (a request that waited for a feedback) gets through, and Qt takes a request
-    // that comes while the question is being asked as leave to close.
-    if (watched == windowHandle() && event->type() == QEvent::Close &&
-        QApplication::activeModalWidget()) {
-        CloseRequestedWhileBlocked();
-        event->ignore();
-        return true;
-    }
     if (watched == ui->Label2 && event->type() == QEvent::MouseButtonRelease) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton &&
@@ -205,44 +191,18 @@ void TForm1::ReadTaskAloud()
         TitleReader->Read(SpokenTask(Game().LevelNum, task->Color.ColorName));
 }
 
-// ---- Closing ----------------------------------------------------------------------------
-
 void TForm1::closeEvent(QCloseEvent *event)
 {
     // The question takes the pointer: the letter in the pupil's hand goes home first.
     CancelDrag();
-    // Whichever way it came, the waiting request is the one asked now.
-    CloseWaits = false;
     bool CanClose = true;
     FormCloseQuery(CanClose);
-    if (CanClose)
-        event->accept();
-    else
-        event->ignore();
-}
-
-bool TForm1::event(QEvent *event)
-{
-    // Asked once the event loop is back from closing the modal window, not from inside it, and
-    // only if the desktop has not sent the request again meanwhile.
-    if (event->type() == QEvent::WindowUnblocked && CloseWaits)
-        QTimer::singleShot(0, this, [this] {
-            if (CloseWaits)
-                close();
-        });
-    return TBoard::event(event);
-}
-
-void TForm1::CloseRequestedWhileBlocked()
-{
-    if (!qobject_cast<TExitQuestion *>(QApplication::activeModalWidget()))
-        CloseWaits = true;
+    event->setAccepted(CanClose);
 }
 
 void TForm1::FormCloseQuery(bool &CanClose)
 {
-    TExitQuestion question(this);
-    CanClose = question.Ask() == TExitQuestion::TAnswer::Yes;
+    CanClose = Closing->Ask();
 }
 
 // ---- What the game shows around the board ----------------------------------------------

@@ -14,6 +14,7 @@
 class QAction;
 class QActionGroup;
 class QDialog;
+class TCloseRequests;
 class TFeedbackPanel;
 class TPictureBox;
 class TSpeaker;
@@ -48,10 +49,8 @@ public:
     // is left to the caller.
     void SetZoom(qreal zoom, QSize logicalSize);
 
-    // A close request that came while a modal window was up. Asking for the exit question's own
-    // request again would be no answer to it, so that one is dropped; one made over the about
-    // window or a message waits and is asked as soon as that window is gone.
-    void CloseRequestedWhileBlocked();
+    // Every request to close the window, the ones a modal window held back among them.
+    TCloseRequests &CloseRequests() { return *Closing; }
 
 public slots:
     // Reads the task on screen aloud, when speech is available.
@@ -61,7 +60,6 @@ protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -88,11 +86,10 @@ private:
     std::unique_ptr<Ui::TForm1> ui;
     std::unique_ptr<TZoomedLayout> Layout;
     bool Shown = false;
-    // A close request waits for the modal window that came before it.
-    bool CloseWaits = false;
     QDialog *AboutForm = nullptr;
     TTitleReader *TitleReader = nullptr; // owned by the title
     QActionGroup *Commands = nullptr;    // every command of the window, F1 and F11
     QAction *AboutCommand = nullptr;
     std::unique_ptr<TFeedbackPanel> Feedback;
+    TCloseRequests *Closing = nullptr;
 };

@@ -8,6 +8,7 @@
 // a full row judged, as every input does them, are in the board's play table (tst_boardplay).
 // Does not look at painting.
 #include "chars.h"
+#include "closerequests.h"
 #include "feedbackwatcher.h"
 #include "graphicscolor.h"
 #include "modalanswerer.h"
@@ -62,7 +63,7 @@ void RequestClose(TForm1 &form)
     QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
         Window(form));
     if (QApplication::activeModalWidget())
-        form.CloseRequestedWhileBlocked();
+        form.CloseRequests().RequestedWhileBlocked();
 }
 
 // A drag under way when something cuts it short: tile 0 lies in slot 1 beforehand, and tile 8
