@@ -17,9 +17,9 @@ TFeedbackInput::~TFeedbackInput()
 bool TFeedbackInput::Take(QObject *receiver, QEvent *event)
 {
     switch (event->type()) {
+    // Commands are the window's actions, disabled meanwhile; their keys come here as keys.
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-    case QEvent::Shortcut:
         return true;
     // A touch the board does not take comes back from the platform as these mouse events, which
     // wait; the touch itself passes.
