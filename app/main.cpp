@@ -56,15 +56,14 @@ int main(int argc, char *argv[])
     // Outlives the window that speaks through it.
     TDesktopSpeaker Speaker;
     TForm1 Form1;
-    // The window's zoom follows its screen and its state; every dialog opens whole.
+    // The window's zoom follows its screen and its state.
     new TWindowZoom(&Form1);
-    TWholeDialogs wholeDialogs;
-    app.installEventFilter(&wholeDialogs);
     // A close request made over the about window waits for it instead of being lost.
     TBlockedCloseRequests blockedCloseRequests(&Form1);
     // Made hidden, before the main window's first show: making it seeds the random source, so
     // every draw of a game comes after the seeding.
     TAboutForm AboutForm(&Form1);
+    TWholeDialogs::Keep(&AboutForm);
     Form1.SetAboutForm(&AboutForm);
     Form1.SetSpeaker(&Speaker);
 

@@ -26,6 +26,20 @@ TTask *TGame::CurrentTask()
     return const_cast<TTask *>(static_cast<const TGame *>(this)->CurrentTask());
 }
 
+const TLetter *TGame::CellLetter(int num) const
+{
+    const TTask *task = CurrentTask();
+    if (!task || num < 0 || num >= TaskGridCells)
+        return nullptr;
+    const TCoords cell = NumToCoords(num);
+    return &task->Letters[cell.r][cell.c];
+}
+
+TLetter *TGame::CellLetter(int num)
+{
+    return const_cast<TLetter *>(static_cast<const TGame *>(this)->CellLetter(num));
+}
+
 QString TGame::CurrentWord() const
 {
     const TTask *task = CurrentTask();
@@ -96,8 +110,8 @@ bool TGame::WordInTasks(const QString &Word) const
 
 void TGame::StartLevel(int NewLevelNum)
 {
-    MPressed = false;
-    DraggedTag = -1;
+    Drag = TDrag();
+    LaidOutAnew = NewLevelNum == LevelNum;
     // Frees the tiles of the level still on screen, before LevelNum moves on.
     ClearGrids();
     LevelNum = NewLevelNum;
@@ -106,7 +120,7 @@ void TGame::StartLevel(int NewLevelNum)
         return;
 
     GridsCount = 1;
-    GridColsNum = 6;
+    GridColsNum = TaskGridWidth;
     Answer = QVector<int>(CharCount(task->Answer), -1);
     View->SetTitle(TaskTitle(NewLevelNum, task->Color.ColorName));
     View->SetStatusText(QString());
@@ -216,13 +230,9 @@ TResult TGame::CheckResult() const
     if (!task)
         return Answer.isEmpty() ? TResult::Correct : TResult::Uncomplete;
     for (int i = 0; i < Answer.size(); ++i) {
-        const int t = Answer[i];
-        if (t >= TaskGridCells)
-            return TResult::Uncorrect;
-        const TCoords cell = NumToCoords(t);
-        const QString &PupilLetter = task->Letters[cell.r][cell.c].Letter;
+        const TLetter *PupilLetter = CellLetter(Answer[i]);
         const QString CorrectLetter = CharCopy(task->Answer, i + 1, 1);
-        if (PupilLetter != CorrectLetter)
+        if (!PupilLetter || PupilLetter->Letter != CorrectLetter)
             return TResult::Uncorrect;
     }
     return TResult::Correct;

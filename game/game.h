@@ -15,13 +15,17 @@ public:
     // The view must outlive the game; without one the game runs in data alone.
     explicit TGame(TGameView *view = nullptr);
 
-    // Drag state, kept by the window's mouse handlers and cleared by every level construction.
-    int MPX = 0;
-    int MPY = 0;
-    bool MPressed = false;
-    int ImgOldX = 0;
-    int ImgOldY = 0;
-    int DraggedTag = -1; // the home-cell number of the letter under drag while MPressed
+    // The drag: which letter the mouse holds, and where in it the button went down. Kept by the
+    // board's mouse handlers, cleared by every level construction. A drag always starts from the
+    // letter's home cell, so its way back is the home position the board's numbers give.
+    struct TDrag
+    {
+        int Tag = -1; // the home-cell number of the letter held, -1 while none is
+        int MPX = 0;
+        int MPY = 0;
+    };
+    TDrag Drag;
+    bool MPressed() const { return Drag.Tag >= 0; }
 
     int GridsCount = 0;
     int GridColsNum = 0;
@@ -29,6 +33,9 @@ public:
     QVector<int> Answer;
     TTasks Tasks;
     int LevelNum = 0; // the level on screen; 0 before the first
+    // The level on screen was built over itself: the same task with new letters, after a
+    // wrong word.
+    bool LaidOutAnew = false;
 
     // Task set.
     void AddTasks();
@@ -55,6 +62,10 @@ public:
     // The task of the level on screen; null while LevelNum names no level.
     const TTask *CurrentTask() const;
     TTask *CurrentTask();
+    // The letter of a home cell (r*6 + c) of the level on screen; null with no level, or for a
+    // number that names no cell.
+    const TLetter *CellLetter(int num) const;
+    TLetter *CellLetter(int num);
     // The word of the level on screen, empty while there is none.
     QString CurrentWord() const;
     // Forgets every tile reference of every task, without freeing anything.

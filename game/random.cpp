@@ -16,7 +16,8 @@ TRandomSource *Installed = nullptr;
 
 int TStdRandomSource::Random(int n)
 {
-    // Random(1) is 0, and still takes its value from the generator like every other draw.
+    // A bound below 1 has no value to draw. Random(1) is 0, and still takes its value from the
+    // generator like every other draw.
     if (n < 1)
         return 0;
     return std::uniform_int_distribution<int>(0, n - 1)(Engine);

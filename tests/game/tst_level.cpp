@@ -64,7 +64,7 @@ void LevelTest::scriptedDrawsPlaceEveryLetter()
     TRecordingView view;
     TGame game(&view);
     WithTask(game, 1, QStringLiteral("КОЗА"), 0); // blue
-    game.MPressed = true;
+    game.Drag.Tag = 0;
 
     // К, О, З, А: cell 5 is drawn twice for О, so О goes to cell 0.
     random.Script({5, 5, 0, 17, 6});
@@ -94,7 +94,7 @@ void LevelTest::scriptedDrawsPlaceEveryLetter()
     };
     QCOMPARE(ColourIndices(game.Tasks[1]), colours);
     QCOMPARE(game.Answer, QVector<int>(4, -1));
-    QVERIFY(!game.MPressed);
+    QVERIFY(!game.MPressed());
     QCOMPARE(game.GridsCount, 1);
     QCOMPARE(game.GridColsNum, 6);
 
@@ -179,17 +179,19 @@ void LevelTest::rebuildingALevelKeepsTheTaskAndDrawsANewLayout()
     TGame game(&view);
     game.AddTasks();
     game.StartLevel(5);
+    QVERIFY(!game.LaidOutAnew);
     const QString word = game.Tasks[5].Answer;
     const QString title = view.Title;
     QSet<TLetterTile *> before = view.LiveTiles;
     QString layout = GridLetters(game.Tasks[5]);
     bool layoutChanged = false;
     for (int i = 0; i < 5; ++i) {
-        game.MPressed = true;
+        game.Drag.Tag = 0;
         game.StartLevel(5);
         QCOMPARE(game.Tasks[5].Answer, word);
         QCOMPARE(view.Title, title);
-        QVERIFY(!game.MPressed);
+        QVERIFY(game.LaidOutAnew);
+        QVERIFY(!game.MPressed());
         QCOMPARE(view.LiveTiles.size(), 18);
         QVERIFY(!view.LiveTiles.intersects(before));
         QVERIFY(!view.FreedUnknown);
@@ -216,13 +218,13 @@ void LevelTest::aLevelNumberOutsideTheGameOnlyClearsTheBoard()
     game.AddTasks();
     game.StartLevel(3);
     game.Answer[1] = 7;
-    game.MPressed = true;
+    game.Drag.Tag = 0;
     const QVector<int> answer = game.Answer;
     const QString grid = GridLetters(game.Tasks[3]);
     view.Calls.clear();
 
     game.StartLevel(level);
-    QVERIFY(!game.MPressed);
+    QVERIFY(!game.MPressed());
     QVERIFY(view.LiveTiles.isEmpty());
     QCOMPARE(view.Calls, QStringList(18, QStringLiteral("FreeTile")));
     QCOMPARE(game.Answer, answer);

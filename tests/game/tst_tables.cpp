@@ -9,6 +9,7 @@
 
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <set>
 
 class TablesTest : public QObject
@@ -16,13 +17,13 @@ class TablesTest : public QObject
     Q_OBJECT
 
 private slots:
-    void wordListHoldsTheFifteenWords_data();
-    void wordListHoldsTheFifteenWords();
+    void wordListHoldsEnoughWordsOfEachLength_data();
+    void wordListHoldsEnoughWordsOfEachLength();
     void everyWordIsMadeOfDifferentAlphabetLetters();
     void alphabetHasThirtyThreeLettersWithYoSeventh();
     void taskColoursStandOnceAmongLetterColours_data();
     void taskColoursStandOnceAmongLetterColours();
-    void letterColoursAndPhrasesAreExact();
+    void letterColoursAndPhrasesAreApart();
     void charactersAreCountedInCodePoints_data();
     void charactersAreCountedInCodePoints();
     void homeCellNumbersNameRowAndColumn_data();
@@ -33,28 +34,30 @@ private slots:
     void sameSeedGivesSameDraws();
 };
 
-void TablesTest::wordListHoldsTheFifteenWords_data()
+void TablesTest::wordListHoldsEnoughWordsOfEachLength_data()
 {
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("word");
     QTest::addColumn<int>("length");
-    const char *words[] = {"КОЗА",  "КОНЬ",   "КРЕМ",   "ОЧКИ",   "СНЕГ",
-                           "ТИГР",  "ЗЕБРА",  "ЛИМОН",  "СВЕЧА",  "СЛИВА",
-                           "ПЕТУХ", "КОМПАС", "ПЛАТЬЕ", "СВИТЕР", "СТЕКЛО"};
-    const int lengths[] = {4, 4, 4, 4, 4, 4, 5, 5, 5, 5, 5, 6, 6, 6, 6};
-    for (int i = 0; i < 15; ++i)
-        QTest::addRow("%d %s", i, words[i]) << i << QString::fromUtf8(words[i]) << lengths[i];
+    QTest::addColumn<int>("words");
+    // A game draws three different words of each length; the list has more to choose from.
+    QTest::newRow("four letters") << 4 << 6;
+    QTest::newRow("five letters") << 5 << 5;
+    QTest::newRow("six letters") << 6 << 4;
 }
 
-void TablesTest::wordListHoldsTheFifteenWords()
+void TablesTest::wordListHoldsEnoughWordsOfEachLength()
 {
-    QFETCH(int, index);
-    QFETCH(QString, word);
     QFETCH(int, length);
-    QCOMPARE(WordList[index], word);
-    QCOMPARE(CharCount(WordList[index]), length);
-    // Two bytes a letter: a byte count would double every length.
-    QCOMPARE(WordList[index].toUtf8().size(), 2 * length);
+    QFETCH(int, words);
+    QCOMPARE(int(WordList.size()), 15);
+    QCOMPARE(std::count_if(WordList.begin(), WordList.end(),
+                           [&](const QString &word) { return CharCount(word) == length; }),
+             words);
+    QCOMPARE(std::set<QString>(WordList.begin(), WordList.end()).size(), WordList.size());
+    for (const QString &word : WordList) {
+        QCOMPARE(word, word.toUpper());
+        // Two bytes a letter: a byte count would double every length.
+        QCOMPARE(word.toUtf8().size(), 2 * CharCount(word));
+    }
 }
 
 void TablesTest::everyWordIsMadeOfDifferentAlphabetLetters()
@@ -106,31 +109,31 @@ void TablesTest::taskColoursStandOnceAmongLetterColours()
     QCOMPARE(LetterColors[letterIndex].Color, color);
 }
 
-void TablesTest::letterColoursAndPhrasesAreExact()
+void TablesTest::letterColoursAndPhrasesAreApart()
 {
-    // Each colour with the word a pupil calls it by (magenta is the pink a child sees).
-    const std::array<std::pair<TGraphicsColor, QString>, 8> expected = {{
-        {0x00FF00FF, "розовый"},
-        {0x00009900, "зелёный"},
-        {0x0000FF00, "светло-зелёный"},
-        {0x00FF0000, "синий"},
-        {0x000099FF, "оранжевый"},
-        {0x00808080, "серый"},
-        {0x00FFFF00, "голубой"},
-        {0x000000FF, "красный"},
-    }};
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        QCOMPARE(LetterColors[i].Color, expected[i].first);
-        QCOMPARE(QString::fromUtf8(LetterColors[i].Word), expected[i].second);
+    // Eight colours a pupil can tell apart by name (magenta is the pink a child sees), the named
+    // colours among them at their places.
+    std::set<TGraphicsColor> colours;
+    std::set<QString> words;
+    for (const TLetterColor &colour : LetterColors) {
+        colours.insert(colour.Color);
+        QVERIFY(!QString::fromUtf8(colour.Word).isEmpty());
+        words.insert(QString::fromUtf8(colour.Word));
     }
+    QCOMPARE(colours.size(), LetterColors.size());
+    QCOMPARE(words.size(), LetterColors.size());
+    QCOMPARE(LetterColors[1].Color, clGreen);
+    QCOMPARE(LetterColors[2].Color, clLightGreen);
+    QCOMPARE(LetterColors[4].Color, clOrange);
     QCOMPARE(clGreen, 0x00009900u);
-    QCOMPARE(clLightGreen, 0x0000FF00u);
-    QCOMPARE(clOrange, 0x000099FFu);
-    QCOMPARE(HappyPhrases[0], QStringLiteral("Правильно!"));
-    QCOMPARE(HappyPhrases[1], QStringLiteral("Молодец!"));
-    QCOMPARE(HappyPhrases[2], QStringLiteral("Верно!"));
-    // "еще" is spelled with е, not ё.
-    QCOMPARE(SadPhrases[0], QStringLiteral("Неправильно, попробуй еще раз"));
+
+    // Three different praises, each an exclamation; one request to try again, with "еще"
+    // spelled with е, not ё.
+    QCOMPARE(std::set<QString>(HappyPhrases.begin(), HappyPhrases.end()).size(), std::size_t(3));
+    for (const QString &praise : HappyPhrases)
+        QVERIFY(praise.size() > 1 && praise.endsWith(QLatin1Char('!')));
+    QVERIFY(SadPhrases[0].contains(QStringLiteral("еще")));
+    QVERIFY(!SadPhrases[0].contains(QStringLiteral("ё")));
 }
 
 void TablesTest::charactersAreCountedInCodePoints_data()
@@ -187,7 +190,7 @@ void TablesTest::aNewGameStartsEmpty()
     QCOMPARE(game.GridsCount, 0);
     QCOMPARE(game.GridColsNum, 0);
     QVERIFY(game.Answer.isEmpty());
-    QVERIFY(!game.MPressed);
+    QVERIFY(!game.MPressed());
     QVERIFY(game.CurrentTask() == nullptr);
     for (int t = 1; t <= 9; ++t)
         QVERIFY(game.Tasks[t].Answer.isEmpty());

@@ -47,7 +47,7 @@ private:
         if (Seen.texts.isEmpty() || Seen.texts.last() != text)
             Seen.texts << text;
         Seen.color = memo->palette().color(QPalette::Text);
-        Seen.dragStartedMeanwhile |= Form.Game().MPressed;
+        Seen.dragStartedMeanwhile |= Form.Game().MPressed();
         const QObjectList children = Form.children();
         for (const char *name : {"HappyImage", "SadImage"}) {
             auto *picture = Form.findChild<QWidget *>(name);

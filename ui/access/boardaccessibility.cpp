@@ -3,9 +3,9 @@
 
 #include "boardaccessibility.h"
 
+#include "board.h"
 #include "graphicscolor.h"
 #include "lettertile.h"
-#include "board.h"
 
 #include <QAccessibleWidget>
 #include <QHash>
@@ -19,14 +19,6 @@
 
 namespace BoardAccessibility {
 namespace {
-
-// The task headings whose task has been laid out anew after a wrong word.
-QSet<const QObject *> &LaidAnew()
-{
-    static QSet<const QObject *> laidAnew;
-    return laidAnew;
-}
-
 
 // The board, while it is whole: the painted row and its slots read its game, which is gone once
 // the window is being destroyed, though the widget still hides its children then.
@@ -60,15 +52,15 @@ const TLetterTile *CursorTile(const TBoard *board)
 // read in the wrong case.
 QString SlotWords(int slot, int count)
 {
-    static const char *const ordinals[] = {"первом", "втором",  "третьем", "четвёртом",
-                                           "пятом",  "шестом",  "седьмом", "восьмом"};
-    static const char *const counts[] = {"одного", "двух", "трёх",  "четырёх",
+    static const char *const ordinals[] = {"первом", "втором", "третьем", "четвёртом",
+                                           "пятом",  "шестом", "седьмом", "восьмом"};
+    static const char *const counts[] = {"одного", "двух",  "трёх", "четырёх",
                                          "пяти",   "шести", "семи", "восьми"};
     constexpr int known = int(std::size(ordinals));
     const QString place = slot < known ? QString::fromUtf8(ordinals[slot])
                                        : QString::number(slot + 1) + QStringLiteral("-м");
-    const QString of = count <= known ? QString::fromUtf8(counts[count - 1])
-                                      : QString::number(count);
+    const QString of =
+        count <= known ? QString::fromUtf8(counts[count - 1]) : QString::number(count);
     return (slot == 1 ? QStringLiteral("во ") : QStringLiteral("в ")) + place +
            QStringLiteral(" окошке из ") + of;
 }
@@ -83,8 +75,7 @@ QString RowWords(const TBoard &board)
             windows << QStringLiteral("пусто");
             continue;
         }
-        const TCoords cell = NumToCoords(num);
-        windows << task->Letters[cell.r][cell.c].Letter;
+        windows << board.Game().CellLetter(num)->Letter;
     }
     return QStringLiteral("В окошках: ") + windows.join(QStringLiteral(", ")) + QLatin1Char('.');
 }
@@ -94,9 +85,10 @@ QString RowWords(const TBoard &board)
 QString HeadingDescription(const QWidget *heading)
 {
     QStringList words;
-    if (LaidAnew().contains(heading))
+    const auto *board = qobject_cast<const TBoard *>(heading->parent());
+    if (board && board->Game().LaidOutAnew)
         words << QStringLiteral("Буквы новые.");
-    if (const TLetterTile *tile = CursorTile(qobject_cast<const TBoard *>(heading->parent())))
+    if (const TLetterTile *tile = CursorTile(board))
         words << QStringLiteral("Рамка на букве %1, %2.")
                      .arg(tile->Letter(), ColourWord(tile->Color()));
     return words.join(QLatin1Char(' '));
@@ -251,12 +243,7 @@ private:
     {
         if (!isValid())
             return nullptr;
-        const int num = Board->Game().Answer[Index];
-        const TTask *task = Board->Game().CurrentTask();
-        if (num < 0 || !task)
-            return nullptr;
-        const TCoords cell = NumToCoords(num);
-        return &task->Letters[cell.r][cell.c];
+        return Board->Game().CellLetter(Board->Game().Answer[Index]);
     }
 
     QAccessibleInterface *Row;
@@ -442,17 +429,13 @@ void ExposeAs(QWidget *widget, QAccessible::Role role, std::function<QString()> 
     ForgetEarlierInterface<TExposedAccessible>(widget);
 }
 
-void AnnounceTask(QLabel *title, const QString &text)
+void AnnounceTask(QLabel *title, bool laidOutAnew)
 {
-    // The same task laid out anew follows a wrong word: its letters are new.
-    if (title->text() == text)
-        LaidAnew().insert(title);
-    else
-        LaidAnew().remove(title);
     if (!QAccessible::isActive())
         return;
-    // A label announces a new text of its own; the same task laid out anew is announced here.
-    if (title->text() == text) {
+    // A label announces a new text of its own; the same task laid out anew, whose text stays, is
+    // announced here.
+    if (laidOutAnew) {
         QAccessibleEvent heading(title, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&heading);
     }

@@ -3,8 +3,9 @@
 
 // How assistive technology (a screen reader, a switch program, a test script through AT-SPI)
 // sees the main window: the window with the task heading, the answer row and its slots, each
-// tile an item named by its letter and described by its colour and its place in the row, "?" a button, the feedback a
-// notification. It only describes and announces; it paints nothing and moves nothing.
+// tile an item named by its letter and described by its colour and its place in the row, "?" a
+// button, the feedback a notification. It only describes and announces; it paints nothing and moves
+// nothing.
 #pragma once
 
 #include <QAccessible>
@@ -30,9 +31,9 @@ void Install(TBoard *board);
 void ExposeAs(QWidget *widget, QAccessible::Role role, std::function<QString()> name,
               std::function<void()> press = {}, std::function<bool()> pressable = {});
 
-// A level is being built and the task heading is about to show this text. The answer row is
-// read afresh whenever it is asked for.
-void AnnounceTask(QLabel *title, const QString &text);
+// A level is being built and the task heading is about to show its task: a new one, or the same
+// one laid out anew after a wrong word. The answer row is read afresh whenever it is asked for.
+void AnnounceTask(QLabel *title, bool laidOutAnew);
 // A tile has come into a slot of the answer row.
 void AnnouncePlacement(TBoard *board, TLetterTile *tile, int slot);
 // The keyboard cursor has come onto the cell of this tile, or shown there.

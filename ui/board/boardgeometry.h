@@ -11,14 +11,14 @@
 #include <QRect>
 #include <QSize>
 
-constexpr int GamePanelDX = 10;   // left edge of the first grid; margin on both sides
-constexpr int GamePanelDY = 70;   // top edge of the answer row
-constexpr int WordHeight = 64;    // width and height of one slot
-constexpr int GridsDY = 170;      // top edge of the letter grid
-constexpr int CellHeight = 100;   // height of one grid row
-constexpr int GridHeight = 300;   // three rows
-constexpr int GridsDistance = 10; // gap between grids standing side by side
-constexpr int GridRowsNum = 3;
+constexpr int GamePanelDX = 10;             // left edge of the first grid; margin on both sides
+constexpr int GamePanelDY = 70;             // top edge of the answer row
+constexpr int WordHeight = 64;              // width and height of one slot
+constexpr int GridsDY = 170;                // top edge of the letter grid
+constexpr int CellHeight = 100;             // height of one grid row
+constexpr int GridsDistance = 10;           // gap between grids standing side by side
+constexpr int GridRowsNum = TaskGridHeight; // a task's letter table, row for row
+constexpr int GridHeight = GridRowsNum * CellHeight; // 300
 
 class TBoardGeometry
 {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "blockedcloserequests.h"
 
+#include "closerequests.h"
 #include "uMain.h"
 
 #include <QApplication>
@@ -56,7 +57,7 @@ bool TBlockedCloseRequests::nativeEventFilter(const QByteArray &eventType, void 
     if (request->format == 32 && request->type == Protocols &&
         request->data.data32[0] == DeleteWindow &&
         request->window == Form->windowHandle()->winId() && QApplication::activeModalWidget())
-        Form->CloseRequestedWhileBlocked();
+        Form->CloseRequests().RequestedWhileBlocked();
 #else
     Q_UNUSED(eventType)
     Q_UNUSED(message)

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exitquestion.h"
 
+#include "wholedialogs.h"
+
 #include <QKeyEvent>
 
 TExitQuestion::TExitQuestion(QWidget *parent)
@@ -16,6 +18,7 @@ TExitQuestion::TExitQuestion(QWidget *parent)
     setDefaultButton(No);
     // Escape, and the close box, which a message box reports as its escape button.
     setEscapeButton(No);
+    TWholeDialogs::Keep(this);
     // Arrows are play keys too: on the question they would move the focus to "Да".
     Yes->installEventFilter(this);
     No->installEventFilter(this);

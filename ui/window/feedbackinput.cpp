@@ -5,14 +5,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 
-TFeedbackInput::TFeedbackInput()
-{
-    qApp->installEventFilter(this);
-}
-
 TFeedbackInput::~TFeedbackInput()
 {
-    qApp->removeEventFilter(this);
     // A feedback that follows at once (the second praise at the end of a game) holds them
     // again, since posted events reach its filter before any window.
     for (THeld &held : Held)
@@ -20,12 +14,12 @@ TFeedbackInput::~TFeedbackInput()
             QCoreApplication::postEvent(held.Receiver, held.Event.release());
 }
 
-bool TFeedbackInput::eventFilter(QObject *receiver, QEvent *event)
+bool TFeedbackInput::Take(QObject *receiver, QEvent *event)
 {
     switch (event->type()) {
+    // Commands are the window's actions, disabled meanwhile; their keys come here as keys.
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-    case QEvent::Shortcut:
         return true;
     // A touch the board does not take comes back from the platform as these mouse events, which
     // wait; the touch itself passes.

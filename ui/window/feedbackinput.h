@@ -1,29 +1,32 @@
 // SPDX-FileCopyrightText: 2026 Timparo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What becomes of the pupil's input while praise or a try-again is on screen, for as long as an
-// object of this class lives: keys and shortcuts are dropped, since they were meant for the
-// board that is going away; presses, moves, releases and close requests wait and are handled,
-// in their order, against the board that follows.
+// object of this class lives: keys are dropped (the window's commands are disabled), since they
+// were meant for the board that is going away; presses, moves, releases and close requests wait and
+// are handled, in their order, against the board that follows. The board's watch on the program
+// hands it every event while a feedback is up.
 #pragma once
 
-#include <QObject>
 #include <QPointer>
 
 #include <memory>
 #include <vector>
 
 class QEvent;
+class QObject;
 
-class TFeedbackInput : public QObject
+class TFeedbackInput
 {
 public:
-    TFeedbackInput();
+    TFeedbackInput() = default;
+    TFeedbackInput(const TFeedbackInput &) = delete;
+    TFeedbackInput &operator=(const TFeedbackInput &) = delete;
     // Hands the waiting input back to the event loop, which delivers it after whatever the
     // feedback's caller does next (the next level is built first).
-    ~TFeedbackInput() override;
+    ~TFeedbackInput();
 
-protected:
-    bool eventFilter(QObject *receiver, QEvent *event) override;
+    // Whether the event is the pupil's, taken here (dropped or held); any other goes on.
+    bool Take(QObject *receiver, QEvent *event);
 
 private:
     struct THeld

@@ -27,6 +27,11 @@ bool PlacesItsOwnControls(const QDialog *dialog)
 }
 } // namespace
 
+void TWholeDialogs::Keep(QDialog *dialog)
+{
+    dialog->installEventFilter(new TWholeDialogs(dialog));
+}
+
 void TWholeDialogs::Zoom(QDialog *dialog, qreal zoom)
 {
     if (PlacesItsOwnControls(dialog)) {

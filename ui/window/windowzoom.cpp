@@ -8,7 +8,6 @@
 
 #include <QEvent>
 #include <QScreen>
-#include <QShortcut>
 #include <QWindow>
 
 #include <algorithm>
@@ -37,8 +36,6 @@ TWindowZoom::TWindowZoom(TForm1 *form) : QObject(form), Form(form)
     form->installEventFilter(this);
     // Smaller, the board would no longer be whole.
     form->setMinimumSize(TZoomRules::SmallestClient());
-    auto *fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), form);
-    connect(fullScreen, &QShortcut::activated, this, &TWindowZoom::ToggleFullScreen);
 }
 
 bool TWindowZoom::eventFilter(QObject *watched, QEvent *event)
@@ -144,12 +141,6 @@ void TWindowZoom::Follow()
     const bool sizeDecides = Filled() || zoom != Start;
     if (zoom != Form->Zoom().Value() || (sizeDecides && logical != Form->LogicalSize()))
         Form->SetZoom(zoom, logical);
-}
-
-void TWindowZoom::ToggleFullScreen()
-{
-    // Maximised before full screen, maximised after it.
-    Form->setWindowState(Form->windowState() ^ Qt::WindowFullScreen);
 }
 
 bool TWindowZoom::Filled() const

@@ -6,7 +6,7 @@
 // screen; maximised or full screen the largest zoom at which the laid-out size fits; back to normal
 // the start-up zoom again; a resize by the window's edge keeps the zoom, down to the laid-out size
 // at that zoom, below which the zoom follows the window down; on another screen the start-up rule
-// for that screen. F11 switches full screen on and off. Made once, before the window is first
+// for that screen; full screen is the window's F11 command. Made once, before the window is first
 // shown.
 #pragma once
 
@@ -53,7 +53,6 @@ private:
     void Place(QSize client);
     // The zoom for the window's state and size.
     void Follow();
-    void ToggleFullScreen();
     bool Filled() const;
     QMargins Frame() const;
 

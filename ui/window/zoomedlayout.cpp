@@ -10,7 +10,8 @@
 #include <QLayout>
 #include <QWidget>
 
-TZoomedLayout::TZoomedLayout(QWidget *form) : Form(form), Logical(form->size())
+TZoomedLayout::TZoomedLayout(QWidget *form, QWidget *topRightMark, QWidget *bottomBar)
+    : Form(form), Mark(topRightMark), Bar(bottomBar), Logical(form->size())
 {
     for (QWidget *control : form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         if (!qobject_cast<TLetterTile *>(control))
@@ -45,12 +46,24 @@ void TZoomedLayout::SetZoom(const TZoom &zoom, QSize logicalSize)
     }
     for (auto it = Rects.cbegin(); it != Rects.cend(); ++it)
         Place(const_cast<QWidget *>(it.key()), it.value());
+    KeepAnchors();
 }
 
 void TZoomedLayout::Resized(QSize window)
 {
     if (Factor.ToWindow(Logical) != window)
         Logical = TZoomRules::LogicalSize(window, Factor.Value());
+    KeepAnchors();
+}
+
+void TZoomedLayout::KeepAnchors() const
+{
+    // "?" keeps its 5 pixels from the right edge; the status bar stays docked at the bottom.
+    QRect mark = Rects.value(Mark);
+    mark.moveLeft(Logical.width() - 5 - mark.width());
+    Place(Mark, mark);
+    const int barHeight = Rects.value(Bar).height();
+    Place(Bar, QRect(0, Logical.height() - barHeight, Logical.width(), barHeight));
 }
 
 void TZoomedLayout::Place(QWidget *control, const QRect &logical) const

@@ -8,6 +8,7 @@
 // a full row judged, as every input does them, are in the board's play table (tst_boardplay).
 // Does not look at painting.
 #include "chars.h"
+#include "closerequests.h"
 #include "feedbackwatcher.h"
 #include "graphicscolor.h"
 #include "modalanswerer.h"
@@ -62,7 +63,7 @@ void RequestClose(TForm1 &form)
     QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
         Window(form));
     if (QApplication::activeModalWidget())
-        form.CloseRequestedWhileBlocked();
+        form.CloseRequests().RequestedWhileBlocked();
 }
 
 // A drag under way when something cuts it short: tile 0 lies in slot 1 beforehand, and tile 8
@@ -176,11 +177,11 @@ void PlayTest::anyButtonDragsAndDropsATileButLiftsNoPlacedOne()
     TLetterTile *tile = TileAt(*Form, 7);
     const QPoint home = tile->BoardPos();
     mouse.Press(*Form, home + QPoint(5, 5));
-    QVERIFY(Form->Game().MPressed);
+    QVERIFY(Form->Game().MPressed());
     mouse.Move(*Form, home + QPoint(45, 25));
     QCOMPARE(tile->BoardPos(), home + QPoint(40, 20));
     mouse.Release(*Form, home + QPoint(45, 25));
-    QVERIFY(!Form->Game().MPressed);
+    QVERIFY(!Form->Game().MPressed());
     QCOMPARE(tile->BoardPos(), home);
 
     mouse.Place(*Form, tile, 3);
@@ -238,7 +239,7 @@ void PlayTest::movesAndReleasesWithoutADragDoNothing()
     for (TLetterTile *tile : BoardTiles(*Form))
         after << tile->BoardPos();
     QCOMPARE(after, before);
-    QVERIFY(!Form->Game().MPressed);
+    QVERIFY(!Form->Game().MPressed());
 }
 
 void PlayTest::aSecondPressGoesOnWithTheSameDrag()
@@ -465,7 +466,7 @@ void PlayTest::aClickDuringFeedbackIsHandledAfterIt()
     QVERIFY(watcher.Seen.panelShown);
     QVERIFY(!watcher.Seen.dragStartedMeanwhile);
     // Afterwards the press reaches the tile of the new level lying there, and drags it.
-    QTRY_VERIFY(Form->Game().MPressed);
+    QTRY_VERIFY(Form->Game().MPressed());
     QCOMPARE(Form->Game().LevelNum, 2);
     TLetterTile *pressed = TileAt(*Form, 12);
     const QPoint home = pressed->BoardPos();

@@ -375,7 +375,7 @@ void WindowZoomTest::f11DuringADragLandsTheTileWhereItWasLetGo()
         QTRY_COMPARE(Form->size(), NormalSize());
     }
     // The pointer goes on in the window as it is now; the tile follows it.
-    QVERIFY(Form->Game().MPressed);
+    QVERIFY(Form->Game().MPressed());
     const QPoint target = intoSlot ? SlotCentre(*Form, 1) : QPoint(600, 420);
     for (int step = 1; step <= 4; ++step)
         QTest::mouseMove(window, pointer(target + QPoint(0, 40 * (4 - step))));
@@ -490,9 +490,8 @@ void WindowZoomTest::aDialogOpensWholeOnItsScreen()
     QFETCH(QRect, asked);
     QFETCH(QRect, screen);
     QFETCH(bool, stays);
-    TWholeDialogs whole;
-    qApp->installEventFilter(&whole);
     QDialog dialog(Form.get());
+    TWholeDialogs::Keep(&dialog);
     dialog.setGeometry(asked);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));

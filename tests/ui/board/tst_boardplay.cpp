@@ -150,7 +150,7 @@ void BoardPlayTest::aPlacedLetterIsNeitherLiftedNorPlacedAgain()
     });
     QCOMPARE(tile->BoardPos(), placed);
     QCOMPARE(Form->Game().Answer, answer);
-    QVERIFY(!Form->Game().MPressed);
+    QVERIFY(!Form->Game().MPressed());
 }
 
 void BoardPlayTest::aHeldLetterFollowsThePointerInLogicalPixels()

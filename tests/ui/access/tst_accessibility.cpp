@@ -16,16 +16,16 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QDir>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QtTest/QTest>
-#include <qpa/qwindowsysteminterface.h>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 constexpr std::chrono::milliseconds ShortFeedback{60};
@@ -132,8 +132,9 @@ TPupilAction Keys(QList<Qt::Key> keys)
     return [keys](TForm1 &form) {
         for (Qt::Key key : keys)
             for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-                QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-                    form.windowHandle(), type, key, Qt::NoModifier);
+                QWindowSystemInterface::handleKeyEvent<
+                    QWindowSystemInterface::AsynchronousDelivery>(form.windowHandle(), type, key,
+                                                                  Qt::NoModifier);
     };
 }
 
@@ -274,8 +275,8 @@ void AccessibilityTest::tilesAreItemsNamedByLetterColourAndPlace()
     QCOMPARE(tile->text(QAccessible::Description), description);
     QCOMPARE(bool(tile->state().checked), inRow);
     QVERIFY(!tile->state().invisible);
-    QCOMPARE(tile->rect(),
-             QRect(Form->mapToGlobal(TileAt(*Form, cell)->BoardPos()), TileAt(*Form, cell)->BoardSize()));
+    QCOMPARE(tile->rect(), QRect(Form->mapToGlobal(TileAt(*Form, cell)->BoardPos()),
+                                 TileAt(*Form, cell)->BoardSize()));
     QCOMPARE(tile->actionInterface()->actionNames(),
              QStringList{QAccessibleActionInterface::pressAction()});
     // Found from the window as a screen reader walks it.
@@ -354,10 +355,11 @@ void AccessibilityTest::theAnswerRowListsItsSlotsAfterEachPlacement()
                      QRect(Form->mapToGlobal(Form->Geometry().SlotRect(slot).topLeft()),
                            QSize(WordHeight, WordHeight)));
             // A filled window tells its letter's colour, its place and the row, as the letter does.
-            QCOMPARE(child->text(QAccessible::Description),
-                     slot <= i ? Iface(TileAt(*Form, ScriptedWordCells[slot]))
-                                     ->text(QAccessible::Description)
-                               : QString());
+            QCOMPARE(
+                child->text(QAccessible::Description),
+                slot <= i
+                    ? Iface(TileAt(*Form, ScriptedWordCells[slot]))->text(QAccessible::Description)
+                    : QString());
         }
     }
     // The last letter completes the word: after the praise, the row of the next task.
@@ -391,8 +393,7 @@ void AccessibilityTest::eachFeedbackAndEachNewTaskIsAnnounced_data()
     QTest::addColumn<bool>("cursorShown");
     QTest::addColumn<QStringList>("feedback");
     QTest::addColumn<QString>("nextTask");
-    QTest::newRow("right word")
-        << 1 << false << false << QStringList{"Верно!"} << Title(2).left(3);
+    QTest::newRow("right word") << 1 << false << false << QStringList{"Верно!"} << Title(2).left(3);
     QTest::newRow("right word, the cursor shown")
         << 1 << false << true << QStringList{"Верно!"} << Title(2).left(3);
     QTest::newRow("wrong word: the same task again, new letters")
@@ -400,8 +401,7 @@ void AccessibilityTest::eachFeedbackAndEachNewTaskIsAnnounced_data()
     QTest::newRow("wrong word, the cursor shown")
         << 1 << true << true << QStringList{"Неправильно, попробуй еще раз"} << Title(1);
     QTest::newRow("last level: praise twice, then a new game")
-        << 9 << false << false << QStringList{"Верно!", "Ты прошел всю игру!"}
-        << Title(1).left(3);
+        << 9 << false << false << QStringList{"Верно!", "Ты прошел всю игру!"} << Title(1).left(3);
 }
 
 void AccessibilityTest::eachFeedbackAndEachNewTaskIsAnnounced()
@@ -489,37 +489,36 @@ void AccessibilityTest::theCursorsLetterTakesTheFocusWhereItLies_data()
         << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Right}
         << QStringList{"letter Р", "letter Ы", "letter Е"} << "синий";
     QTest::newRow("stopped at the edge: no second announcement")
-        << QList<int>{Qt::Key_Left, Qt::Key_Left, Qt::Key_Up} << QStringList{"letter Р"}
-        << "синий";
+        << QList<int>{Qt::Key_Left, Qt::Key_Left, Qt::Key_Up} << QStringList{"letter Р"} << "синий";
     QTest::newRow("Space: the letter's window takes the focus")
         << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space}
         << QStringList{"letter Р", "letter Ж", "letter Ш", "letter З", "window З"}
         << QStringLiteral("синий, в первом окошке из пяти. ") + RowSaid(1);
     QTest::newRow("two placed, then back onto the first")
-        << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space,
-                      Qt::Key_Down, Qt::Key_Left, Qt::Key_Left, Qt::Key_Space, Qt::Key_Up,
-                      Qt::Key_Right, Qt::Key_Right}
+        << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
+                      Qt::Key_Space, Qt::Key_Down,  Qt::Key_Left,  Qt::Key_Left,
+                      Qt::Key_Space, Qt::Key_Up,    Qt::Key_Right, Qt::Key_Right}
         << QStringList{"letter Р", "letter Ж", "letter Ш", "letter З", "window З", "letter Ц",
                        "letter Щ", "letter Е", "window Е", "letter Ж", "letter Ш", "window З"}
         << QStringLiteral("синий, в первом окошке из пяти. ") + RowSaid(2);
     QTest::newRow("from a placed letter straight onto another")
-        << QList<int>{Qt::Key_Right, Qt::Key_Space, Qt::Key_Right, Qt::Key_Space, Qt::Key_Left,
-                      Qt::Key_Right}
+        << QList<int>{Qt::Key_Right, Qt::Key_Space, Qt::Key_Right,
+                      Qt::Key_Space, Qt::Key_Left,  Qt::Key_Right}
         << QStringList{"letter Р", "window Р", "letter Ж", "window Ж", "window Р", "window Ж"}
         << "розовый, во втором окошке из пяти. В окошках: Р, Ж, пусто, пусто, пусто.";
     QTest::newRow("Space on a placed letter: nothing new")
-        << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space,
-                      Qt::Key_Space}
+        << QList<int>{Qt::Key_Tab, Qt::Key_Tab,   Qt::Key_Tab,
+                      Qt::Key_Tab, Qt::Key_Space, Qt::Key_Space}
         << QStringList{"letter Р", "letter Ж", "letter Ш", "letter З", "window З"}
         << QStringLiteral("синий, в первом окошке из пяти. ") + RowSaid(1);
     QTest::newRow("a mouse press gives the focus to the board; the next key, the letter")
         << QList<int>{Qt::Key_Right, 0, Qt::Key_Right}
         << QStringList{"letter Р", "board", "letter Р"} << "синий";
     QTest::newRow("after a mouse press, a placed letter in its window")
-        << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space,
-                      0, Qt::Key_Down}
-        << QStringList{"letter Р", "letter Ж", "letter Ш", "letter З", "window З", "board",
-                       "window З"}
+        << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space, 0,
+                      Qt::Key_Down}
+        << QStringList{"letter Р", "letter Ж", "letter Ш", "letter З",
+                       "window З", "board",    "window З"}
         << QStringLiteral("синий, в первом окошке из пяти. ") + RowSaid(1);
 }
 
@@ -550,7 +549,8 @@ void AccessibilityTest::theCursorsLetterTakesTheFocusWhereItLies()
     for (int slot = 0; slot < Row()->childCount(); ++slot)
         if (Row()->child(slot)->state().focused)
             focused << QStringLiteral("window ") + Row()->child(slot)->text(QAccessible::Name);
-    QCOMPARE(focused, trail.last() == QLatin1String("board") ? QStringList() : trail.mid(trail.size() - 1));
+    QCOMPARE(focused,
+             trail.last() == QLatin1String("board") ? QStringList() : trail.mid(trail.size() - 1));
 }
 
 void AccessibilityTest::pagingTheSayingsAnnouncesTheNewOne()
@@ -648,9 +648,8 @@ void AccessibilityTest::keysAndPressesDuringAFeedbackAreDropped()
             during(*Form);
             return;
         }
-        changedMeanwhile |= keys.Cell() != cellBefore ||
-                            Form->Game().Answer != ScriptedWordCells || aboutOpened > 0 ||
-                            !speaker.Said.isEmpty();
+        changedMeanwhile |= keys.Cell() != cellBefore || Form->Game().Answer != ScriptedWordCells ||
+                            aboutOpened > 0 || !speaker.Said.isEmpty();
     });
     feedbackWatch.start(5);
     Press(Iface(TileAt(*Form, ScriptedWordCells.last())));

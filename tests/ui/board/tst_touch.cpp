@@ -62,7 +62,7 @@ void TouchTest::aTouchCancelledBySystemLeavesNoTileHeld()
     finger.Move(0, home + QPoint(45, 25));
     QWindowSystemInterface::handleTouchCancelEvent<QWindowSystemInterface::SynchronousDelivery>(
         Form->windowHandle(), TouchScreen());
-    QVERIFY(!Form->Game().MPressed);
+    QVERIFY(!Form->Game().MPressed());
     QCOMPARE(tile->BoardPos(), home);
     TLetterTile *next = TileAt(*Form, 8);
     Finger().DragCentreTo(*Form, next, SlotCentre(*Form, 0));
@@ -120,7 +120,7 @@ void TouchTest::aSecondFingerMovesNoOtherTile()
     QList<QPoint> after = TilePositions(*Form);
     after.removeAt(4);
     QCOMPARE(after, others);
-    QVERIFY(!Form->Game().MPressed);
+    QVERIFY(!Form->Game().MPressed());
     // Afterwards one finger drags again as usual.
     TLetterTile *next = TileAt(*Form, 11);
     Finger().DragCentreTo(*Form, next, SlotCentre(*Form, 3));

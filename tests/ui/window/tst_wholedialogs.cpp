@@ -61,15 +61,10 @@ public:
 
 private slots:
     void initTestCase();
-    void init() { qApp->installEventFilter(&Whole); }
-    void cleanup() { qApp->removeEventFilter(&Whole); }
 
     void eachDialogOpensWholeOnTheSmallScreen_data();
     void eachDialogOpensWholeOnTheSmallScreen();
     void theAboutWindowIsZoomedDownAndBackAsItsScreenAsks();
-
-private:
-    TWholeDialogs Whole;
 };
 
 void WholeDialogsTest::initTestCase()
@@ -109,6 +104,9 @@ void WholeDialogsTest::eachDialogOpensWholeOnTheSmallScreen()
                 .arg(QString(QStringLiteral("слово ")).repeated(12)),
             QMessageBox::Ok, &owner);
     }
+    // The exit question keeps itself whole; the others are kept by whoever makes them.
+    if (which != "question")
+        TWholeDialogs::Keep(dialog.get());
     const int textPixels = QFontInfo(dialog->font()).pixelSize();
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
@@ -136,6 +134,7 @@ void WholeDialogsTest::eachDialogOpensWholeOnTheSmallScreen()
 void WholeDialogsTest::theAboutWindowIsZoomedDownAndBackAsItsScreenAsks()
 {
     TAboutForm about;
+    TWholeDialogs::Keep(&about);
     const QSize designed = about.size();
     about.setScreen(QGuiApplication::screenAt(LargeScreen.center()));
     const QRect designedOk = about.findChild<QWidget *>("BitBtn1")->geometry();

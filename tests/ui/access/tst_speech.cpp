@@ -4,14 +4,13 @@
 // Guards the task read aloud: the sentence a click, a tap or the window's slot asks to be said
 // for each task colour and level; that nothing is said on its own; that without speech the
 // title stays plain text; that a tap during a feedback waits for it; that the speaker starts
-// only once the first frame is up; and the choice of a Russian voice. Does not talk to a real
-// speech service (the end-to-end test does).
+// only once the first frame is up. The sentence's words are tested in tests/game/tst_phrases,
+// the choice of a voice in tst_russianvoice. Does not talk to a real speech service (the
+// end-to-end test does).
 #include "graphicscolor.h"
-#include "phrases.h"
 #include "programlook.h"
 #include "pupilinput.h"
 #include "recordingspeaker.h"
-#include "russianvoice.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -97,11 +96,6 @@ private slots:
     void aTapDuringFeedbackIsHandledAfterIt();
     void withoutSpeechTheTitleIsPlainText();
     void theSpeakerStartsOnceTheFirstFrameIsUp();
-
-    void theSentenceReadsTheLevelAsAWord_data();
-    void theSentenceReadsTheLevelAsAWord();
-    void aRussianVoiceIsChosen_data();
-    void aRussianVoiceIsChosen();
 
 private:
     std::unique_ptr<TRecordingSpeaker> Speaker;
@@ -214,7 +208,7 @@ void SpeechTest::onlyALeftPressLetGoOverTheTitleReads()
     gesture(*Form);
     QCOMPARE(Speaker->Said.size(), readings);
     // Nothing else came of it.
-    QVERIFY(!Form->Game().MPressed);
+    QVERIFY(!Form->Game().MPressed());
     QCOMPARE(Form->Game().Answer, QVector<int>(5, -1));
 }
 
@@ -331,78 +325,6 @@ void SpeechTest::theSpeakerStartsOnceTheFirstFrameIsUp()
     form.Game().StartLevel(2);
     QTest::qWait(20);
     QCOMPARE(speaker.Starts, 1);
-}
-
-void SpeechTest::theSentenceReadsTheLevelAsAWord_data()
-{
-    QTest::addColumn<int>("level");
-    QTest::addColumn<QString>("sentence");
-    QTest::newRow("1") << 1 << "Первый уровень. Собери слово из букв синего цвета.";
-    QTest::newRow("2") << 2 << "Второй уровень. Собери слово из букв синего цвета.";
-    QTest::newRow("3") << 3 << "Третий уровень. Собери слово из букв синего цвета.";
-    QTest::newRow("4, with ё for the stress")
-        << 4 << "Четвёртый уровень. Собери слово из букв синего цвета.";
-    QTest::newRow("5") << 5 << "Пятый уровень. Собери слово из букв синего цвета.";
-    QTest::newRow("6") << 6 << "Шестой уровень. Собери слово из букв синего цвета.";
-    QTest::newRow("7") << 7 << "Седьмой уровень. Собери слово из букв синего цвета.";
-    QTest::newRow("8") << 8 << "Восьмой уровень. Собери слово из букв синего цвета.";
-    QTest::newRow("9") << 9 << "Девятый уровень. Собери слово из букв синего цвета.";
-    QTest::newRow("no level 0") << 0 << "Собери слово из букв синего цвета.";
-    QTest::newRow("no level 10") << 10 << "Собери слово из букв синего цвета.";
-}
-
-void SpeechTest::theSentenceReadsTheLevelAsAWord()
-{
-    QFETCH(int, level);
-    QFETCH(QString, sentence);
-    QCOMPARE(SpokenTask(level, QStringLiteral("синего")), sentence);
-}
-
-void SpeechTest::aRussianVoiceIsChosen_data()
-{
-    QTest::addColumn<QList<TVoiceOffer>>("offers");
-    QTest::addColumn<int>("chosen");
-    const QLocale ru(QLocale::Russian, QLocale::Russia);
-    const QLocale en(QLocale::English, QLocale::UnitedStates);
-    const QString espeak = QStringLiteral("espeak-ng");
-    QTest::newRow("no voices") << QList<TVoiceOffer>{} << -1;
-    QTest::newRow("English only") << QList<TVoiceOffer>{{"English", en, espeak},
-                                                        {"English+whisper", en, espeak}}
-                                  << -1;
-    QTest::newRow("Ukrainian and Belarusian are not Russian")
-        << QList<TVoiceOffer>{{"Ukrainian", QLocale(QLocale::Ukrainian), espeak},
-                              {"Belarusian", QLocale(QLocale::Belarusian), espeak}}
-        << -1;
-    QTest::newRow("English listed first is passed over")
-        << QList<TVoiceOffer>{{"English", en, espeak}, {"Russian", ru, espeak}} << 1;
-    QTest::newRow("eSpeak's plain voice before its variants")
-        << QList<TVoiceOffer>{{"Russian+Demonic", ru, espeak},
-                              {"Russian+whisper", ru, espeak},
-                              {"Russian", ru, espeak}}
-        << 2;
-    QTest::newRow("another synthesizer before eSpeak")
-        << QList<TVoiceOffer>{{"Russian", ru, espeak},
-                              {"Anna", ru, QStringLiteral("rhvoice")},
-                              {"Aleksandr", ru, QStringLiteral("rhvoice")}}
-        << 1;
-    QTest::newRow("eSpeak with MBROLA is eSpeak too")
-        << QList<TVoiceOffer>{{"Russian", ru, QStringLiteral("espeak-ng-mbrola")},
-                              {"Elena", ru, QStringLiteral("rhvoice")}}
-        << 1;
-    QTest::newRow("a voice whose synthesizer is unknown is not taken for eSpeak")
-        << QList<TVoiceOffer>{{"Russian", ru, espeak}, {"ru", ru, QString()}} << 1;
-    QTest::newRow("Russian of another country")
-        << QList<TVoiceOffer>{{"English", en, espeak},
-                              {"Russian (Latvia)", QLocale(QLocale::Russian, QLocale::Latvia),
-                               espeak}}
-        << 1;
-}
-
-void SpeechTest::aRussianVoiceIsChosen()
-{
-    QFETCH(QList<TVoiceOffer>, offers);
-    QFETCH(int, chosen);
-    QCOMPARE(ChooseRussianVoice(offers), chosen);
 }
 
 QTEST_MAIN(SpeechTest)

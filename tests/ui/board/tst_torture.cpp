@@ -13,6 +13,7 @@
 //   TIMPARO_TORTURE_SEED=<seed> TIMPARO_TORTURE_EVENTS=<count> tst_torture
 // Does not judge whether the game is fun: only that nothing breaks.
 #include "chars.h"
+#include "closerequests.h"
 #include "modalanswerer.h"
 #include "programlook.h"
 #include "scriptedrandom.h"
@@ -401,7 +402,7 @@ void TortureTest::randomInputBreaksNothing()
                     for (int k = in(1, 3); k > 0; --k) {
                         QWindowSystemInterface::handleCloseEvent<
                             QWindowSystemInterface::SynchronousDelivery>(Form->windowHandle());
-                        Form->CloseRequestedWhileBlocked();
+                        Form->CloseRequests().RequestedWhileBlocked();
                     }
                 }
             }

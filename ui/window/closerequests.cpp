@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 Timparo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "closerequests.h"
+
+#include "exitquestion.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+TCloseRequests::TCloseRequests(QWidget *window) : QObject(window), Window(window)
+{
+    window->installEventFilter(this);
+}
+
+bool TCloseRequests::Ask()
+{
+    // Whichever way it came, the waiting request is the one asked now.
+    Waits = false;
+    TExitQuestion question(Window);
+    return question.Ask() == TExitQuestion::TAnswer::Yes;
+}
+
+void TCloseRequests::RequestedWhileBlocked()
+{
+    if (!qobject_cast<TExitQuestion *>(QApplication::activeModalWidget()))
+        Waits = true;
+}
+
+bool TCloseRequests::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+        // The requests that the desktop hands the window come to its window handle first.
+        if (watched == Window && Window->windowHandle())
+            Window->windowHandle()->installEventFilter(this);
+        break;
+    case QEvent::Close:
+        // The desktop holds its requests back while a modal window is up, but one handed to the
+        // window directly (a request that waited for a feedback) gets through, and Qt takes a
+        // request that comes while the question is being asked as leave to close.
+        if (watched == Window->windowHandle() && QApplication::activeModalWidget()) {
+            RequestedWhileBlocked();
+            event->ignore();
+            return true;
+        }
+        break;
+    case QEvent::WindowUnblocked:
+        // Asked once the event loop is back from closing the modal window, not from inside it,
+        // and only if the desktop has not sent the request again meanwhile.
+        if (watched == Window && Waits)
+            QTimer::singleShot(0, this, [this] {
+                if (Waits)
+                    Window->close();
+            });
+        break;
+    default:
+        break;
+    }
+    return false;
+}

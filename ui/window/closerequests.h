@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 Timparo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Every request to close the main window, whichever way it comes, asked once with the exit
+// question. A request that comes while a modal window is up is not lost: one made over the about
+// window or a message waits and is asked as soon as that window is gone; one made while the
+// question itself is up is no new wish and is dropped.
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+class TCloseRequests : public QObject
+{
+public:
+    explicit TCloseRequests(QWidget *window);
+
+    // Asks the exit question for a request that has reached the window: true to close.
+    bool Ask();
+    // A close request that came while a modal window was up: the desktop's own (X11 holds them
+    // back from a blocked window), or one handed to the window directly.
+    void RequestedWhileBlocked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *Window;
+    // A close request waits for the modal window that came before it.
+    bool Waits = false;
+};
