@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uabout.h"
 
+#include "announcer.h"
 #include "random.h"
 #include "sayings.h"
 #include "ui_uabout.h"
@@ -31,47 +32,6 @@ void Follow(int &pos, int &length, int growth, bool nearAnchored, bool farAnchor
     else if (farAnchored)
         pos += growth;
 }
-// The saying on display, as a screen reader is told it after paging. The pupil stays on the
-// paging button, and Qt 6.4 tells a screen reader that a text changed without the new text, so
-// the saying is shown to it as a notification, which it reads out as it appears.
-class TSayingNotice : public QAccessibleInterface
-{
-public:
-    TSayingNotice(QDialog *dialog, QPlainTextEdit *memo) : Dialog(dialog), Memo(memo) {}
-
-    bool isValid() const override { return Dialog && Memo; }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return Dialog ? Dialog->windowHandle() : nullptr; }
-    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
-    relations(QAccessible::Relation) const override
-    {
-        return {};
-    }
-    QAccessibleInterface *focusChild() const override { return nullptr; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface *parent() const override
-    {
-        return QAccessible::queryAccessibleInterface(Dialog);
-    }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QString text(QAccessible::Text t) const override
-    {
-        return t == QAccessible::Name && Memo ? Memo->toPlainText() : QString();
-    }
-    void setText(QAccessible::Text, const QString &) override {}
-    QRect rect() const override
-    {
-        return Memo ? QRect(Memo->mapToGlobal(QPoint()), Memo->size()) : QRect();
-    }
-    QAccessible::Role role() const override { return QAccessible::Notification; }
-    QAccessible::State state() const override { return {}; }
-
-private:
-    QPointer<QDialog> Dialog;
-    QPointer<QPlainTextEdit> Memo;
-};
 } // namespace
 
 TAboutForm::TAboutForm(QWidget *parent, const TCredits &credits)
@@ -88,11 +48,7 @@ TAboutForm::TAboutForm(QWidget *parent, const TCredits &credits)
     FormCreate();
 }
 
-TAboutForm::~TAboutForm()
-{
-    if (SayingNoticeId)
-        QAccessible::deleteAccessibleInterface(SayingNoticeId);
-}
+TAboutForm::~TAboutForm() = default;
 
 void TAboutForm::setupCredits(const TCredits &credits)
 {
@@ -281,12 +237,8 @@ void TAboutForm::PrevBtnClick()
 
 void TAboutForm::AnnounceSaying()
 {
-    if (!QAccessible::isActive())
-        return;
-    if (!SayingNoticeId)
-        SayingNoticeId = QAccessible::registerAccessibleInterface(new TSayingNotice(this, ui->Memo1));
-    QAccessibleEvent shown(QAccessible::accessibleInterface(SayingNoticeId), QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    // Paging leaves the pupil on the paging button: the new saying is said whole, by itself.
+    Announcer::Announce(this, ui->Memo1->toPlainText());
 }
 
 void TAboutForm::Label3Click()

@@ -85,5 +85,4 @@ private:
     QVector<int> ShowCounters;
     QVector<int> History;
     int HistoryPointer = -1;
-    QAccessible::Id SayingNoticeId = 0;
 };

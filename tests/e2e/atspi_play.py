@@ -4,18 +4,20 @@
 """Plays one level of the running Timparo as a pupil who cannot use a pointer.
 
 It sees the program only through the accessibility bus (AT-SPI): it reads the task from the
-heading, finds the letters of the task's colour among the tiles by their names and descriptions,
+task line, finds the letters of the task's colour among the grid's tiles by their names and
+descriptions,
 makes the word from them, as a pupil who knows the words would, and then puts the letters into
 the answer row, either by the tiles' press actions (--by actions, no pointer and no key at all)
 or with key presses sent by xdotool (--by keys), reading only where each letter stands. It checks
-what a screen reader is told on the way: the slots fill in order, the tiles are checked, the
-feedback is announced with its text, and the next task follows.
+what a screen reader is told on the way: the slots fill in order, the tiles say they lie in the
+row, the feedback is announced with its text, and the next task follows.
 
 Usage: atspi_play.py --by actions|keys [--shots DIR] [--ready FILE]
 """
 
 import argparse
 import os
+import re
 import subprocess
 import sys
 import time
@@ -41,7 +43,9 @@ def fail(message):
 
 def on_event(event):
     try:
-        events.append((event.type, event.source.getRoleName(), event.source.name, event.detail1))
+        # An announcement carries its sentence (Qt 6.8); a notification is named by it (Qt 6.4).
+        name = str(event.any_data) if event.type == "object:announcement" else event.source.name
+        events.append((event.type, event.source.getRoleName(), name, event.detail1))
     except Exception:  # the source may be gone already, as a freed tile is
         pass
 
@@ -94,12 +98,13 @@ class Board:
     def __init__(self, frame):
         kids = children(frame)
         self.frame = frame
-        self.heading = next(k for k in kids if k.getRole() == pyatspi.ROLE_HEADING)
-        self.row = next(k for k in kids if k.getRole() == pyatspi.ROLE_LIST)
+        self.heading = next(k for k in kids if re.match(r"\d+\. Собери ", k.name or ""))
+        lists = {k.name: k for k in kids if k.getRole() == pyatspi.ROLE_LIST}
+        self.row = lists["Окошки для слова"]
         self.buttons = [k for k in kids if k.getRole() == pyatspi.ROLE_PUSH_BUTTON
                         and pyatspi.STATE_SHOWING in states(k)]
-        # The letters are the window's own list items; the answer row's windows are the row's.
-        self.tiles = [k for k in kids if k.getRole() == pyatspi.ROLE_LIST_ITEM
+        # The letters are the items of the grid; the answer row's windows are the row's.
+        self.tiles = [k for k in children(lists["Буквы"]) if k.getRole() == pyatspi.ROLE_LIST_ITEM
                       and pyatspi.STATE_SHOWING in states(k) and k.description]
 
     def task(self):
@@ -125,7 +130,8 @@ def read_board(frame):
         action = tile.queryAction()
         if [action.getName(i) for i in range(action.nActions)] != ["Press"]:
             fail("tile %s cannot be pressed" % tile.name)
-    letters = {tile.name: tile for tile in board.tiles if tile.description == said}
+    # Described by the colour first, then the place: "синий, ряд 1, место 4".
+    letters = {tile.name: tile for tile in board.tiles if tile.description.split(", ")[0] == said}
     word = next((w for w in WORDS if sorted(w) == sorted(letters)), None)
     if word is None:
         fail("no word is made of the %s letters %s" % (said, "".join(sorted(letters))))
@@ -155,6 +161,14 @@ def colours_in(x, y, width, height):
                           "+repage", "-depth", "8", "txt:-"],
                          check=True, capture_output=True, text=True).stdout
     return [line.split()[2] for line in out.splitlines()[1:]]
+
+
+def announced():
+    """What the program announced, in order, as a notification that appears or an
+    announcement."""
+    return [name for kind, role, name, up in events
+            if kind == "object:announcement"
+            or (kind == "object:state-changed:showing" and role == "notification" and up)]
 
 
 def focused_names():
@@ -229,7 +243,7 @@ def check_about_window(board, by):
              lambda: pyatspi.STATE_ACTIVE in states(board.frame))
 
 
-LISTENED = ("object:state-changed:showing", "focus:")
+LISTENED = ("object:state-changed:showing", "object:announcement", "focus:")
 
 
 def spelt_plainly(event):
@@ -296,26 +310,23 @@ def play(by, shots):
         if slot + 1 < len(word):
             expected = list(word[:slot + 1]) + [EMPTY_SLOT] * (len(word) - slot - 1)
             wait_for("%s in slot %d" % (letter, slot), lambda: board.slots() == expected)
-            if pyatspi.STATE_CHECKED not in states(tile):
-                fail("the tile %s is not checked in the answer row" % letter)
+            if ", в окошке, " not in tile.description:
+                fail("the tile %s does not say it lies in the answer row" % letter)
             print("slots: %s" % " ".join(board.slots()))
 
     def praised():
-        shown = [name for kind, role, name, up in events
-                 if kind == "object:state-changed:showing" and role == "notification" and up]
-        return shown[0] if shown else None
+        # Each placement is announced too; the praise comes after the last one.
+        return next((name for name in announced() if name.endswith("!")), None)
     praise = wait_for("the praise to be announced", praised)
     if praise not in PRAISE:
         fail("the feedback announced is %r" % praise)
     print("the feedback was announced: %s" % praise)
 
-    # A screen reader speaks what takes the focus: the heading, with the next task.
+    # The next task is announced once its level is on screen.
     def next_task():
-        focused = [name for kind, role, name, _ in events
-                   if kind.startswith("focus") and role == "heading"]
-        return next((name for name in focused if name.startswith("%d. " % (level + 1))), None)
+        return next((name for name in announced() if name.startswith("%d. " % (level + 1))), None)
     task = wait_for("the next task to be announced", next_task)
-    print("the next task took the focus: %s" % task)
+    print("the next task was announced: %s" % task)
     board, _, word, _ = read_board(find_window())
     print("1 passed, 0 failed")
 

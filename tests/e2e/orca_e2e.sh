@@ -5,9 +5,12 @@
 # Guards what a pupil who cannot see the board hears from a real screen reader: Orca on a
 # private X server, session bus and Russian desktop locale, its speech written to a file by a
 # speech-dispatcher module of the test's own. orca_play.py plays with keys alone and reads only
-# that file: the task, every letter the cursor reaches with its colour, every placement with
-# what the row holds, a wrong word with the new board, the right word with the praise and the
-# next task, and the about window's new saying after paging.
+# that file: the task, every letter the cursor reaches with its colour and place, each row of the
+# grid on F2, where-am-I, every placement with what the row holds, a wrong word with the new
+# board, the right word with the praise and the next task, the exit question, F11, and the about
+# window's new saying after paging. The praise and the try-again must come within two seconds of
+# the word's last letter, which the module's time stamps show. Run with Orca 43 on Debian 12 and
+# Orca 48 in the Debian 13 root.
 # Usage: orca_e2e.sh TIMPARO_BINARY SCREENSHOT_DIR
 set -euo pipefail
 binary=$1
@@ -36,7 +39,7 @@ localedef -i ru_RU -f UTF-8 "$work/locale/ru_RU.UTF-8" >/dev/null 2>&1 ||
     [[ -f "$work/locale/ru_RU.UTF-8/LC_CTYPE" ]] || fail "no Russian locale could be built"
 export LOCPATH=$work/locale LANG=ru_RU.UTF-8 LANGUAGE=ru
 
-# One line per utterance, "language|rate|pitch|text", said at once.
+# One line per utterance, "time|language|rate|pitch|text", said at once.
 mkdir -p "$work/speechd/modules"
 cat >"$work/speechd/speechd.conf" <<EOF
 AudioOutputMethod "alsa"
@@ -46,11 +49,15 @@ DefaultModule "tofile"
 DefaultLanguage "ru"
 EOF
 cat >"$work/speechd/modules/tofile.conf" <<EOF
-GenericExecuteSynth "printf '%s|%s|%s|%s\\\\n' '\$LANGUAGE' '\$RATE' '\$PITCH' '\$DATA' >> $said"
+GenericExecuteSynth "printf '%s|%s|%s|%s|%s\\\\n' \$(date +%s.%N) '\$LANGUAGE' '\$RATE' '\$PITCH' '\$DATA' >> $said"
 AddVoice "ru" "MALE1" "ru"
 AddVoice "en" "MALE1" "en"
 GenericLanguage "ru" "ru" "utf-8"
 GenericLanguage "en" "en" "utf-8"
+# Each utterance whole on its line: the module would otherwise split it at every full stop, the
+# one after a task's number too.
+GenericDelimiters "¶"
+GenericMaxChunkLength 10000
 EOF
 
 start_x_session
@@ -68,7 +75,7 @@ orca --replace --debug-file="$work/orca-debug.txt" >"$work/orca.out" 2>&1 &
 ORCA_PID=$!
 has_said() { [[ -s "$said" ]]; }
 until_true 30 has_said || fail "Orca said nothing: $(cat "$work/orca.out")"
-echo "Orca $ORCA_PID speaks after $SECONDS s: $(cut -d'|' -f4- "$said" | head -n3 | tr '\n' ' ')"
+echo "Orca $ORCA_PID speaks after $SECONDS s: $(cut -d'|' -f5- "$said" | head -n3 | tr '\n' ' ')"
 
 # Orca turns the accessibility on for the programs it reads.
 QT_QPA_PLATFORM=xcb "$binary" 2>"$work/app.err" &
@@ -77,7 +84,8 @@ win=$(visible_window "Тимпаро") || fail "no window with the caption Ти�
 xdotool windowactivate --sync "$win"
 
 status=0
-/usr/bin/python3 "$here/orca_play.py" --said "$said" --shots "$shots" || status=$?
+/usr/bin/python3 "$here/orca_play.py" --said "$said" --sayings "$here/../../about/sayings.cpp" \
+    --shots "$shots" || status=$?
 import -window root "$shots/e2e-orca.png"
 cp "$said" "$shots/e2e-orca-said.txt"
 if [[ $status -ne 0 ]]; then

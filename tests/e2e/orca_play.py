@@ -3,15 +3,17 @@
 
 """Plays the running Timparo with keys alone, as a pupil who cannot see the board, knowing only
 what the Orca screen reader says (the file its speech is written to, one utterance a line:
-"language|rate|pitch|text").
+"time|language|rate|pitch|text").
 
-In order, it checks that Orca says: the task; every letter the cursor reaches with its colour,
-the first one included; every placement with its window and what the row holds; a try-again and
-that the letters are new, with the letter the cursor stands on; the praise and the next task with
-the letter the cursor stands on; the about window's new saying after «Следующая мысль» and the
-earlier one again after «Предыдущая мысль». The first word is put in the wrong order on purpose.
+In order, it checks that Orca says: the task as the window comes; every letter the cursor reaches
+with its colour, its row and its place; an edge; a whole row of the grid at the press of F2;
+where-am-I counting the grid's eighteen letters; each placement in one utterance with its window
+and the row; a try-again within two seconds of the word's last letter, then the same task with
+new letters; the praise within two seconds, then the next task; the exit question's text; F11 in
+and out; the about window's new saying whole, once, by itself. The first word is put in the
+wrong order on purpose. It prints how long a level took by ear.
 
-Usage: orca_play.py --said FILE
+Usage: orca_play.py --said FILE --sayings about/sayings.cpp
 """
 
 import argparse
@@ -23,10 +25,14 @@ import time
 
 from atspi_play import PRAISE, SAID_OF_A_LETTER, WORDS
 
-ROW_SAID = re.compile(r"во? (\S+) окошке из (\S+)\. В окошках: ([^.]*)\.")
-ORDINALS = ["первом", "втором", "третьем", "четвёртом", "пятом", "шестом"]
-# Each letter as Orca says it when the cursor comes onto it: "К. красный."
-LETTER_SAID = re.compile(r"^([А-ЯЁ])\. (\S+)\.$")
+ORDINALS = ["первое", "второе", "третье", "четвёртое", "пятое", "шестое"]
+# Orca ends with a full stop what it says without one ("Край."), so the patterns allow it.
+# A letter as Orca says it when the cursor comes onto it: "К. красный, ряд 2, место 3."
+LETTER_SAID = r"([А-ЯЁ])\. ([а-яё-]+), (в окошке, )?ряд (\d), место (\d)\.?"
+# The feedback comes at once: no later than this after the key that completed the word.
+FEEDBACK_WITHIN = 2.0
+KEY_ECHO = ("табуляция", "пробел", "escape", "return", "F1", "F2", "F11", "левый shift",
+            "левый alt", "F4")
 
 said_file = None
 heard_upto = 0
@@ -34,55 +40,100 @@ heard_upto = 0
 
 def fail(message):
     print("FAIL: " + message)
-    print("Orca said:\n" + "\n".join(utterances()))
+    print("Orca said:\n" + "\n".join("%.2f %s" % u for u in utterances()))
     sys.exit(1)
 
 
 def utterances():
-    """Orca's utterances so far, its rate and pitch checked: they are Orca's, not the game's."""
+    """Orca's utterances so far, each with the time it was said."""
     with open(said_file, encoding="utf-8") as f:
-        lines = [line.rstrip("\n").split("|", 3) for line in f if line.strip()]
-    return [text.strip() for _lang, _rate, _pitch, text in lines]
+        lines = [line.rstrip("\n").split("|", 4) for line in f if line.strip()]
+    return [(float(when), text.strip()) for when, _lang, _rate, _pitch, text in lines
+            if text.strip() not in KEY_ECHO]
 
 
-def said_since(start):
-    """What Orca said since utterance number start, as one text, its key echo left out."""
-    return " ".join(u for u in utterances()[start:]
-                    if u not in ("табуляция", "пробел", "escape", "F1", "левый shift"))
-
-
-def hear(pattern, what, seconds=15):
-    """Waits until Orca has said something matching pattern since the last thing heard."""
+def hear(pattern, what, seconds=15, whole=False):
+    """Waits until what Orca said since the last thing heard matches pattern, as one utterance
+    when whole, else across the utterances Orca makes of one object (its name, its
+    description); returns the match and the time of the utterance where it ends."""
     global heard_upto
     end = time.time() + seconds
     while time.time() < end:
-        text = said_since(heard_upto)
-        found = re.search(pattern, text)
-        if found:
-            heard_upto = len(utterances())
-            return found
-        time.sleep(0.1)
-    fail("Orca did not say %s (%r) after: %r" % (what, pattern, said_since(heard_upto)))
+        said = utterances()[heard_upto:]
+        if whole:
+            for i, (when, text) in enumerate(said):
+                found = re.search(pattern, text)
+                if found:
+                    heard_upto += i + 1
+                    return found, when
+        else:
+            text, ends = "", []
+            for _when, utterance in said:
+                text += (" " if text else "") + utterance
+                ends.append(len(text))
+            found = re.search(pattern, text)
+            if found:
+                i = next(i for i, e in enumerate(ends) if e >= found.end())
+                heard_upto += i + 1
+                return found, said[i][0]
+        time.sleep(0.05)
+    fail("Orca did not say %s (%r) after: %r"
+         % (what, pattern, [t for _w, t in utterances()[heard_upto:]]))
+
+
+def maybe_hear(pattern, seconds):
+    """Whether Orca says something matching pattern within seconds."""
+    global heard_upto
+    end = time.time() + seconds
+    while time.time() < end:
+        said = utterances()
+        for i in range(heard_upto, len(said)):
+            if re.search(pattern, said[i][1]):
+                heard_upto = i + 1
+                return True
+        time.sleep(0.05)
+    return False
 
 
 def key(name):
     subprocess.run(["xdotool", "key", name], check=True)
 
 
-def hear_letter(what):
-    """The letter and the colour Orca says as the cursor comes onto a free letter."""
-    found = hear(r"(?:^| )([А-ЯЁ])\. ([а-яё-]+)\.$", what)
+def hear_letter(cell, what):
+    """The letter, its colour and its place as Orca says them when the cursor reaches cell."""
+    found, _ = hear(r"(?:^| )" + LETTER_SAID + "$", what)
+    if (int(found.group(4)), int(found.group(5))) != (cell // 6 + 1, cell % 6 + 1):
+        fail("the letter of cell %d was said at %r" % (cell, found.group(0)))
     return found.group(1), found.group(2)
 
 
+def read_row(row):
+    """F2: the whole row the cursor is on, in one utterance."""
+    key("F2")
+    found, _ = hear(r"^Ряд %d: (.*?)\.?$" % (row + 1), "row %d" % (row + 1), whole=True)
+    cells = []
+    for said in found.group(1).split(", "):
+        letter = re.fullmatch(r"([А-ЯЁ]) ([а-яё-]+)", said)
+        if not letter and said != "пусто":
+            fail("row %d was read as %r" % (row + 1, found.group(0)))
+        cells.append((letter.group(1), letter.group(2)) if letter else None)
+    if len(cells) != 6:
+        fail("row %d has %d cells: %r" % (row + 1, len(cells), found.group(0)))
+    return cells
+
+
 def read_board(first):
-    """Tabs the cursor over the eighteen letters, reading each as Orca says it."""
-    board = [first]
-    for cell in range(1, 18):
-        key("Tab")
-        board.append(hear_letter("the letter of cell %d" % cell))
+    """The board by its three rows, the cursor starting on the top-left letter; ends on the
+    first letter of the last row."""
+    board = read_row(0)
+    if board[0] != first:
+        fail("the first row begins with %s, the cursor said %s" % (board[0], first))
+    for row in (1, 2):
+        key("Down")
+        hear_letter(row * 6, "the first letter of row %d" % (row + 1))
+        board += read_row(row)
     print("board as heard: " + " ".join(l + "/" + c for l, c in board))
-    return board
+    return board, 12
 
 
 def word_of(board, colour):
@@ -95,7 +146,8 @@ def word_of(board, colour):
 
 def place(board, colour, cursor, letters):
     """Walks the cursor to each letter of the colour in turn and puts it in; checks what Orca
-    says each time: the letter, its window, and the row as it stands."""
+    says each time: the letter with its place, then one utterance with its window and the row.
+    Returns the time the last letter went in."""
     row = ["пусто"] * len(letters)
     used = set()
     for slot, letter in enumerate(letters):
@@ -103,77 +155,130 @@ def place(board, colour, cursor, letters):
                     if l == letter and c == colour and i not in used)
         used.add(cell)
         while cursor != cell:
-            # By arrows, which Orca does not echo, so that nothing cuts the letter short.
             if cursor // 6 != cell // 6:
                 step, name = (6, "Down") if cell > cursor else (-6, "Up")
             else:
                 step, name = (1, "Right") if cell > cursor else (-1, "Left")
             key(name)
             cursor += step
-            hear(r"(?:^| )[А-ЯЁ]\. [^.]+\.(?: В окошках: [^.]*\.)?$", "the letter of cell %d" % cursor)
+            hear_letter(cursor, "the letter of cell %d" % cursor)
+        placed_at = time.time()
         key("space")
         row[slot] = letter
-        found = hear(r"(?:^| )%s\. \S+, %s" % (letter, ROW_SAID.pattern),
-                     "the placement of %s" % letter)
-        if found.group(1) != ORDINALS[slot] or found.group(3) != ", ".join(row):
+        found, _ = hear(r"^%s — (\S+) окошко: (.*?)\.?$" % letter, "the placement of %s" % letter,
+                        whole=True)
+        if found.group(1) != ORDINALS[slot] or found.group(2) != ", ".join(row):
             fail("placing %s, Orca said %r" % (letter, found.group(0)))
         print("placed: " + found.group(0))
+    return placed_at
+
+
+def hear_feedback(pattern, what, shown):
+    found, when = hear(pattern, what, whole=True)
+    if when - shown > FEEDBACK_WITHIN:
+        fail("%s came %.1f s after the word was complete" % (what, when - shown))
+    print("%s heard %.1f s after the last letter: %s" % (what, when - shown, found.group(0)))
+    return found
 
 
 def play():
-    hear(r"1\. Собери слово из букв (\S+) цвета", "the first task")
-    colour = SAID_OF_A_LETTER[re.search(r"из букв (\S+) цвета", said_since(0)).group(1)]
+    found, _ = hear(r"^1\. Собери слово из букв (\S+) цвета\.$", "the first task", 30, True)
+    colour = SAID_OF_A_LETTER[found.group(1)]
     print("task heard: %s letters" % colour)
 
-    # The first key shows the cursor on the top-left letter, and Orca says it.
+    # The first key shows the cursor on the top-left letter; at the edge an arrow says so.
     key("Right")
-    board = read_board(hear_letter("the top-left letter"))
+    first = hear_letter(0, "the top-left letter")
+    key("Up")
+    hear(r"^Край\.?$", "the edge", whole=True)
+    started = time.time()
+    board, cursor = read_board(first)
+    # Orca's where-am-I (the keypad's Enter) counts the grid's letters, not the window's objects.
+    key("KP_Enter")
+    found, _ = hear(r"(\d+) (?:в|из) (\d+)", "where the letter is")
+    if found.group(2) != "18" or found.group(1) != str(cursor + 1):
+        fail("where-am-I on cell %d said %r" % (cursor, found.group(0)))
     word = word_of(board, colour)
     print("the word is " + word)
 
-    # The word in the wrong order: a try-again, and the letters are new.
-    place(board, colour, 17, word[1:] + word[0])
-    hear(r"уведомление Неправильно, попробуй еще раз", "the try-again")
-    found = hear(r"1\. Собери слово из букв \S+ цвета заголовок\. Буквы новые\. "
-                 r"Рамка на букве ([А-ЯЁ]), (\S+)\.", "the same task with new letters")
+    # The word in the wrong order: a try-again at once, and the letters are new.
+    shown = place(board, colour, cursor, word[1:] + word[0])
+    hear_feedback(r"^Неправильно, попробуй еще раз", "the try-again", shown)
+    found, _ = hear(r"^1\. Собери слово из букв \S+ цвета\. Буквы новые\. "
+                    r"Рамка на букве ([А-ЯЁ]), (\S+)\.$", "the same task with new letters",
+                    whole=True)
     print("try-again heard: " + found.group(0))
-    new_board = read_board((found.group(1), found.group(2)))
+    level_started = time.time()
+    new_board, cursor = read_board((found.group(1), found.group(2)))
     if new_board == board:
         fail("the letters were not new after the try-again")
 
-    # The right word: the praise and the next task, with the letter under the cursor.
-    place(new_board, colour, 17, word)
-    found = hear(r"уведомление (\S+!)", "the praise")
+    # The right word: the praise at once, then the next task with the letter under the cursor.
+    shown = place(new_board, colour, cursor, word)
+    level_took = time.time() - level_started
+    found = hear_feedback(r"^(\S+!)\.?$", "the praise", shown)
     if found.group(1) not in PRAISE:
         fail("the praise was %r" % found.group(1))
-    found = hear(r"2\. Собери слово из букв \S+ цвета заголовок\. "
-                 r"Рамка на букве [А-ЯЁ], \S+\.", "the next task")
-    print("praise and next task heard: " + found.group(0))
-    if "Буквы новые" in found.group(0):
-        fail("a new task was said to be laid out anew")
+    found, _ = hear(r"^2\. Собери слово из букв \S+ цвета\. Рамка на букве [А-ЯЁ], \S+\.$",
+                    "the next task", whole=True)
+    print("next task heard: " + found.group(0))
+    print("a level by ear: %.0f s (the first, with the try-again, %.0f s)"
+          % (level_took, time.time() - started))
 
 
-def page_the_sayings():
+def ask_to_leave():
+    """The window's close box: the question is said with its text; Escape keeps the game."""
+    key("alt+F4")
+    hear(r"Выйти из игры\?", "the exit question")
+    key("Escape")
+    hear(r"Тимпаро", "the game's window again")
+    # Orca goes on for a moment with the window it has come back to.
+    time.sleep(1)
+
+
+def toggle_full_screen():
+    """F11 says what it did, in and out."""
+    key("F11")
+    hear(r"^Во весь экран\.?$", "full screen", whole=True)
+    key("F11")
+    hear(r"^Обычное окно\.?$", "the window back to normal", whole=True)
+
+
+def page_the_sayings(sayings):
     key("F1")
-    hear(r"О программе диалог", "the about window")
+    # Orca 48, when it comes to the key after the window is already up, takes the window's
+    # focus silently and says nothing of the window; its buttons it reads as the pupil moves.
+    if not maybe_hear(r"О программе", 5):
+        print("note: Orca did not say the about window as it opened")
     # OK, «Предыдущая мысль», the saying, «Следующая мысль».
     key("Tab")
     hear(r"Предыдущая мысль", "the button for the previous saying")
     key("Tab")
-    first = hear(r"только для чтения текст\. (.+)$", "the saying").group(1)
+    hear(r".", "the saying")
     key("Tab")
     hear(r"Следующая мысль", "the button for the next saying")
+    start = len(utterances())
     key("space")
-    second = hear(r"уведомление (.+)$", "the next saying").group(1)
+    second, _ = hear(r"^(.+)$", "the next saying", whole=True)
+    # What paging said, up to the next key: the saying alone, and once.
+    time.sleep(0.3)
+    paged_next = [t for _w, t in utterances()[start:]]
     key("shift+Tab")
     key("shift+Tab")
     hear(r"Предыдущая мысль", "the button for the previous saying")
+    start = len(utterances())
     key("space")
-    again = hear(r"уведомление (.+)$", "the previous saying").group(1)
-    print("sayings heard: %r, then %r, then %r" % (first, second, again))
-    # The text field is read by its first line, the notification whole.
-    if second[:20] == first[:20] or again[:20] != first[:20]:
-        fail("paging did not bring a new saying and then the first one back")
+    again, _ = hear(r"^(.+)$", "the previous saying", whole=True)
+    time.sleep(0.3)
+    paged_back = [t for _w, t in utterances()[start:]]
+    print("sayings heard: %r, then %r" % (second.group(1), again.group(1)))
+    for saying, said in ((second.group(1), paged_next), (again.group(1), paged_back)):
+        if saying not in sayings and saying[:-1] not in sayings:
+            fail("%r is not a whole saying" % saying)
+        if said != [saying]:
+            fail("paging said %r, not the saying alone" % said)
+    if second.group(1) == again.group(1):
+        fail("paging did not bring a new saying and then the earlier one back")
     key("Escape")
 
 
@@ -181,12 +286,17 @@ def main():
     global said_file
     parser = argparse.ArgumentParser()
     parser.add_argument("--said", required=True)
+    parser.add_argument("--sayings", required=True)
     parser.add_argument("--shots", default=".")
     args = parser.parse_args()
     said_file = args.said
+    with open(args.sayings, encoding="utf-8") as f:
+        sayings = set(re.findall(r'QStringLiteral\("(.*)"\)', f.read()))
     started = time.time()
     play()
-    page_the_sayings()
+    ask_to_leave()
+    toggle_full_screen()
+    page_the_sayings(sayings)
     print("played in %.0f s" % (time.time() - started))
 
 

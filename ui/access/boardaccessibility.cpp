@@ -3,6 +3,7 @@
 
 #include "boardaccessibility.h"
 
+#include "announcer.h"
 #include "board.h"
 #include "graphicscolor.h"
 #include "lettertile.h"
@@ -11,7 +12,6 @@
 #include <QHash>
 #include <QLabel>
 #include <QPointer>
-#include <QSet>
 #include <QTimer>
 #include <QWindow>
 
@@ -48,24 +48,18 @@ const TLetterTile *CursorTile(const TBoard *board)
     return board && board->Cursor().Shown() ? board->TileUnderCursor() : nullptr;
 }
 
-// "во втором окошке из четырёх": where a placed letter stands, in words, as a digit would be
-// read in the wrong case.
-QString SlotWords(int slot, int count)
+// "четвёртое окошко": which window of the answer row, in words, as a digit would be read in the
+// wrong gender.
+QString SlotWords(int slot)
 {
-    static const char *const ordinals[] = {"первом", "втором", "третьем", "четвёртом",
-                                           "пятом",  "шестом", "седьмом", "восьмом"};
-    static const char *const counts[] = {"одного", "двух",  "трёх", "четырёх",
-                                         "пяти",   "шести", "семи", "восьми"};
-    constexpr int known = int(std::size(ordinals));
-    const QString place = slot < known ? QString::fromUtf8(ordinals[slot])
-                                       : QString::number(slot + 1) + QStringLiteral("-м");
-    const QString of =
-        count <= known ? QString::fromUtf8(counts[count - 1]) : QString::number(count);
-    return (slot == 1 ? QStringLiteral("во ") : QStringLiteral("в ")) + place +
-           QStringLiteral(" окошке из ") + of;
+    static const char *const ordinals[] = {"первое", "второе", "третье",  "четвёртое",
+                                           "пятое",  "шестое", "седьмое", "восьмое"};
+    return slot < int(std::size(ordinals))
+               ? QString::fromUtf8(ordinals[slot]) + QStringLiteral(" окошко")
+               : QStringLiteral("окошко %1").arg(slot + 1);
 }
 
-// The answer row as it stands: "В окошках: К, О, пусто, пусто."
+// The answer row as it stands: "К, О, пусто, пусто".
 QString RowWords(const TBoard &board)
 {
     const TTask *task = board.Game().CurrentTask();
@@ -75,17 +69,46 @@ QString RowWords(const TBoard &board)
             windows << QStringLiteral("пусто");
             continue;
         }
-        windows << board.Game().CellLetter(num)->Letter;
+        const TCoords cell = NumToCoords(num);
+        windows << task->Letters[cell.r][cell.c].Letter;
     }
-    return QStringLiteral("В окошках: ") + windows.join(QStringLiteral(", ")) + QLatin1Char('.');
+    return windows.join(QStringLiteral(", "));
 }
 
-// The heading's words after the task: that the letters are new after a wrong word, and where
-// the cursor stands as a level begins, since the heading, not the letter, takes the focus then.
-QString HeadingDescription(const QWidget *heading)
+// The tile on a home cell of the level on screen, wherever it lies; null with no level.
+TLetterTile *TileOfCell(const TBoard *board, int cell)
+{
+    const TTask *task = board ? board->Game().CurrentTask() : nullptr;
+    if (!task || cell < 0 || cell >= TaskGridCells)
+        return nullptr;
+    const TCoords c = NumToCoords(cell);
+    TLetterTile *tile = task->Letters[c.r][c.c].Image;
+    // A freed tile has left the board already.
+    return tile && tile->parent() == board ? tile : nullptr;
+}
+
+// The task lines of the boards.
+QHash<const QObject *, QPointer<QLabel>> &Titles()
+{
+    static QHash<const QObject *, QPointer<QLabel>> titles;
+    return titles;
+}
+
+// The board whose task a title shows.
+const TBoard *BoardOf(const QWidget *title)
+{
+    for (auto it = Titles().cbegin(); it != Titles().cend(); ++it)
+        if (it.value() == title)
+            return qobject_cast<const TBoard *>(it.key());
+    return nullptr;
+}
+
+// The title's words after the task: that the letters are new after a wrong word, and where the
+// cursor stands as a level begins.
+QString TaskAddition(const QWidget *title)
 {
     QStringList words;
-    const auto *board = qobject_cast<const TBoard *>(heading->parent());
+    const TBoard *board = BoardOf(title);
     if (board && board->Game().LaidOutAnew)
         words << QStringLiteral("Буквы новые.");
     if (const TLetterTile *tile = CursorTile(board))
@@ -94,8 +117,7 @@ QString HeadingDescription(const QWidget *heading)
     return words.join(QLatin1Char(' '));
 }
 
-// A laid-out control seen in another role than its kind's, with its own name and press action;
-// the task heading also with its description.
+// A laid-out control seen in another role than its kind's, with its own name and press action.
 struct TExposure
 {
     QAccessible::Role Role;
@@ -124,8 +146,6 @@ public:
     {
         if (t == QAccessible::Name)
             return Exposure.Name();
-        if (t == QAccessible::Description && Exposure.Role == QAccessible::Heading)
-            return HeadingDescription(widget());
         return QAccessibleWidget::text(t);
     }
     QStringList actionNames() const override
@@ -144,10 +164,12 @@ private:
     TExposure Exposure;
 };
 
-// A letter tile: an item named by its letter and described by its colour, and once it lies in
-// the answer row by its window there and the row as it stands; pressing it does what Space does
-// on its cell. An item rather than a button: a screen reader then says only the letter and its
-// colour, not "button" with every letter.
+QAccessibleInterface *GridOf(const TBoard *board);
+
+// A letter tile: an item of the grid named by its letter and described by its colour and its
+// place ("синий, ряд 2, место 3"), and once it lies in the answer row by that too; pressing it
+// does what Space does on its cell. An item rather than a button: a screen reader then says only
+// the letter and its colour, not "button" with every letter.
 class TTileAccessible : public QAccessibleWidget
 {
 public:
@@ -168,11 +190,18 @@ public:
     {
         QAccessible::State s = QAccessibleWidget::state();
         const auto *board = qobject_cast<const TBoard *>(Tile()->parent());
-        s.checked = board && board->Game().AnswerHas(Tile()->Tag);
+        // Not checked once placed: a screen reader would add «отмечено» to the letter, where
+        // the description already says «в окошке».
         s.focusable = true;
-        // Once the letter lies in the row, its window there carries the cursor's focus.
-        s.focused = board && CursorTile(board) == Tile() && !s.checked;
+        s.focused = board && CursorTile(board) == Tile();
         return s;
+    }
+    // The grid holds the tiles, so that a screen reader counts the eighteen letters, not every
+    // control of the window.
+    QAccessibleInterface *parent() const override
+    {
+        QAccessibleInterface *grid = GridOf(qobject_cast<const TBoard *>(Tile()->parent()));
+        return grid ? grid : QAccessibleWidget::parent();
     }
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString &name) override
@@ -184,6 +213,80 @@ public:
 
 private:
     TLetterTile *Tile() const { return static_cast<TLetterTile *>(widget()); }
+};
+
+// The grid of letters: a list of the level's tiles in the order of their home cells, row by row,
+// wherever a tile lies now.
+class TGridAccessible : public QAccessibleInterface
+{
+public:
+    explicit TGridAccessible(TBoard *board) : Board(board) {}
+
+    bool isValid() const override { return Alive(Board); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return Alive(Board) ? Board->windowHandle() : nullptr; }
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation) const override
+    {
+        return {};
+    }
+    QAccessibleInterface *focusChild() const override
+    {
+        const TLetterTile *tile = CursorTile(Alive(Board));
+        return tile ? QAccessible::queryAccessibleInterface(const_cast<TLetterTile *>(tile))
+                    : nullptr;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        for (TLetterTile *tile : Tiles())
+            if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(tile);
+                iface && iface->rect().contains(x, y))
+                return iface;
+        return nullptr;
+    }
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(Board);
+    }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QVector<TLetterTile *> tiles = Tiles();
+        return index >= 0 && index < tiles.size()
+                   ? QAccessible::queryAccessibleInterface(tiles[index])
+                   : nullptr;
+    }
+    int childCount() const override { return int(Tiles().size()); }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? int(Tiles().indexOf(qobject_cast<TLetterTile *>(child->object()))) : -1;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? QStringLiteral("Буквы") : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override
+    {
+        if (!Alive(Board))
+            return {};
+        const TBoardGeometry g = Board->Geometry();
+        const int rows = TaskGridCells / TaskGridWidth;
+        return OnScreen(Board, g.CellRect(0, 0).united(g.CellRect(rows - 1, TaskGridWidth - 1)));
+    }
+    QAccessible::Role role() const override { return QAccessible::List; }
+    QAccessible::State state() const override { return ShownWith(Board); }
+
+private:
+    QVector<TLetterTile *> Tiles() const
+    {
+        QVector<TLetterTile *> tiles;
+        for (int cell = 0; cell < TaskGridCells; ++cell)
+            if (TLetterTile *tile = TileOfCell(Alive(Board), cell))
+                tiles.append(tile);
+        return tiles;
+    }
+
+    QPointer<TBoard> Board;
 };
 
 // One slot of the answer row, named by the letter in it.
@@ -230,11 +333,8 @@ public:
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override
     {
-        QAccessible::State s = ShownWith(Board);
-        const TLetter *letter = Letter();
-        s.focusable = letter != nullptr;
-        s.focused = letter && letter->Image && CursorTile(Alive(Board)) == letter->Image;
-        return s;
+        // The cursor's focus stays on the letter in the grid, wherever the letter lies.
+        return ShownWith(Board);
     }
 
 private:
@@ -243,7 +343,12 @@ private:
     {
         if (!isValid())
             return nullptr;
-        return Board->Game().CellLetter(Board->Game().Answer[Index]);
+        const int num = Board->Game().Answer[Index];
+        const TTask *task = Board->Game().CurrentTask();
+        if (num < 0 || !task)
+            return nullptr;
+        const TCoords cell = NumToCoords(num);
+        return &task->Letters[cell.r][cell.c];
     }
 
     QAccessibleInterface *Row;
@@ -326,40 +431,28 @@ private:
     mutable QVector<QAccessible::Id> SlotIds;
 };
 
-// The main window, with the answer row, which is painted and not a control, among its
-// children just after the task heading.
+// The main window, with the answer row and the grid, which are painted and not controls, among
+// its children just after the task line; the tiles are the grid's children.
 class TBoardAccessible : public QAccessibleWidget
 {
 public:
     explicit TBoardAccessible(TBoard *board) : QAccessibleWidget(board, QAccessible::Window) {}
     ~TBoardAccessible() override
     {
-        if (RowId)
-            QAccessible::deleteAccessibleInterface(RowId);
+        for (QAccessible::Id id : {RowId, GridId})
+            if (id)
+                QAccessible::deleteAccessibleInterface(id);
     }
 
-    // Said with the window's name when it comes to the front: the task at hand.
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Description && RowIndex() > 0)
-            return QAccessibleWidget::child(RowIndex() - 1)->text(QAccessible::Name);
-        return QAccessibleWidget::text(t);
-    }
-
-    int childCount() const override { return QAccessibleWidget::childCount() + 1; }
+    int childCount() const override { return int(Children().size()); }
     QAccessibleInterface *child(int index) const override
     {
-        const int row = RowIndex();
-        if (index == row)
-            return Row();
-        return QAccessibleWidget::child(index < row ? index : index - 1);
+        const QVector<QAccessibleInterface *> children = Children();
+        return index >= 0 && index < children.size() ? children[index] : nullptr;
     }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        if (child && child == Row())
-            return RowIndex();
-        const int index = QAccessibleWidget::indexOfChild(child);
-        return index < RowIndex() ? index : index + 1;
+        return int(Children().indexOf(const_cast<QAccessibleInterface *>(child)));
     }
 
     QAccessibleInterface *Row() const
@@ -369,19 +462,43 @@ public:
                 new TAnswerRowAccessible(qobject_cast<TBoard *>(widget())));
         return QAccessible::accessibleInterface(RowId);
     }
+    QAccessibleInterface *Grid() const
+    {
+        if (!GridId)
+            GridId = QAccessible::registerAccessibleInterface(
+                new TGridAccessible(qobject_cast<TBoard *>(widget())));
+        return QAccessible::accessibleInterface(GridId);
+    }
 
 private:
-    int RowIndex() const
+    QVector<QAccessibleInterface *> Children() const
     {
+        const QLabel *title = Titles().value(widget());
+        QVector<QAccessibleInterface *> children;
         const int controls = QAccessibleWidget::childCount();
-        for (int i = 0; i < controls; ++i)
-            if (QAccessibleWidget::child(i)->role() == QAccessible::Heading)
-                return i + 1;
-        return 0;
+        for (int i = 0; i < controls; ++i) {
+            QAccessibleInterface *control = QAccessibleWidget::child(i);
+            if (qobject_cast<TLetterTile *>(control->object()))
+                continue;
+            children << control;
+            if (title && control->object() == title)
+                children << Row() << Grid();
+        }
+        if (!title)
+            children << Row() << Grid();
+        return children;
     }
 
     mutable QAccessible::Id RowId = 0;
+    mutable QAccessible::Id GridId = 0;
 };
+
+QAccessibleInterface *GridOf(const TBoard *board)
+{
+    auto *iface = dynamic_cast<TBoardAccessible *>(
+        QAccessible::queryAccessibleInterface(const_cast<TBoard *>(board)));
+    return iface ? iface->Grid() : nullptr;
+}
 
 QAccessibleInterface *Factory(const QString &className, QObject *object)
 {
@@ -406,18 +523,68 @@ template <class TInterface> void ForgetEarlierInterface(QObject *object)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
-TAnswerRowAccessible *RowOf(TBoard *board)
+// The task on screen as a level begins, with what a pupil needs to start: "2. Собери слово из букв
+// красного цвета. Рамка на букве Ы, синий."
+QString TaskWords(const QLabel *title)
 {
-    auto *iface = dynamic_cast<TBoardAccessible *>(QAccessible::queryAccessibleInterface(board));
-    return iface ? static_cast<TAnswerRowAccessible *>(iface->Row()) : nullptr;
+    const QString addition = TaskAddition(title);
+    return title->text() + QLatin1Char('.') +
+           (addition.isEmpty() ? QString() : QLatin1Char(' ') + addition);
 }
+
+// What the window says as it comes to the front. The first time, the task: a screen reader says
+// the window's name first, and Orca 48 reads no more of the window by itself. Every later time
+// (after the exit question, another program), the letter the cursor stands on, which takes the
+// focus back from the window: the pupil hears where they are, and Orca 48, which takes a key that
+// opens a window while its focus is on a window for a move within that new window, would
+// otherwise not say the about window as F1 opens it.
+class TWindowComesToFront : public QObject
+{
+public:
+    // A screen reader says a window that comes to the front within about two seconds.
+    static constexpr int AfterWindowName = 2000;
+
+    TWindowComesToFront(TBoard *board, QLabel *title) : QObject(title), Board(board), Title(title)
+    {
+        board->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::WindowActivate || watched != Board)
+            return false;
+        if (First) {
+            First = false;
+            QTimer::singleShot(AfterWindowName, Title, [title = Title] {
+                if (title->window()->isActiveWindow())
+                    Announcer::Announce(title, TaskWords(title));
+            });
+        } else {
+            // After the window's own focus, which the activation brings.
+            QTimer::singleShot(0, Board, [board = Board] {
+                if (TLetterTile *tile = const_cast<TLetterTile *>(CursorTile(board)))
+                    AnnounceCursor(tile);
+            });
+        }
+        return false;
+    }
+
+private:
+    TBoard *Board;
+    QLabel *Title;
+    bool First = true;
+};
 
 } // namespace
 
-void Install(TBoard *board)
+void Install(TBoard *board, QLabel *title)
 {
     static const bool installed = (QAccessible::installFactory(Factory), true);
     Q_UNUSED(installed);
+    Titles().insert(board, title);
+    QObject::connect(board, &QObject::destroyed, [board] { Titles().remove(board); });
+    new TWindowComesToFront(board, title);
     ForgetEarlierInterface<TBoardAccessible>(board);
 }
 
@@ -429,62 +596,26 @@ void ExposeAs(QWidget *widget, QAccessible::Role role, std::function<QString()> 
     ForgetEarlierInterface<TExposedAccessible>(widget);
 }
 
-void AnnounceTask(QLabel *title, bool laidOutAnew)
+void AnnounceTask(QLabel *title)
 {
-    if (!QAccessible::isActive())
-        return;
-    // A label announces a new text of its own; the same task laid out anew, whose text stays, is
-    // announced here.
-    if (laidOutAnew) {
-        QAccessibleEvent heading(title, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&heading);
-    }
-    // A screen reader speaks what takes the focus, not a name that changes elsewhere: the heading
-    // takes it once the level is on screen, and the next key brings it back to the letters.
+    // Said once the level is on screen, after the feedback, with the cursor where it starts;
+    // the first level is said as the window first comes to the front.
     QTimer::singleShot(0, title, [title] {
-        if (!QAccessible::isActive())
-            return;
-        QAccessibleEvent described(title, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&described);
-        QAccessibleEvent focus(title, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
+        if (title->window()->isActiveWindow())
+            Announcer::Announce(title, TaskWords(title));
     });
 }
 
 void AnnouncePlacement(TBoard *board, TLetterTile *tile, int slot)
 {
-    if (!QAccessible::isActive())
-        return;
-    // Placed by key, the letter is still under the cursor, and its window now carries the focus:
-    // a screen reader says where it went and what the row holds. It goes there first, so that
-    // the letter's own change is not read out in between.
-    if (CursorTile(board) == tile)
-        AnnounceCursor(tile);
-    QAccessible::State checked;
-    checked.checked = true;
-    QAccessibleStateChangeEvent placed(tile, checked);
-    QAccessible::updateAccessibility(&placed);
-    if (TAnswerRowAccessible *row = RowOf(board))
-        if (QAccessibleInterface *filled = row->child(slot)) {
-            QAccessibleEvent named(filled, QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&named);
-        }
+    // The focus stays on the grid: the pupil hears where the letter went, not the row anew.
+    Announcer::Announce(board, PlacementWords(*board, tile->Letter(), slot));
 }
 
 void AnnounceCursor(TLetterTile *tile)
 {
     if (!tile || !QAccessible::isActive())
         return;
-    // A letter in the answer row is met in its window there, which says so: the same letter in
-    // the grid and in the row sound different, and the focus moves when a letter is placed.
-    auto *board = qobject_cast<TBoard *>(tile->parent());
-    const int slot = board ? board->Game().Answer.indexOf(tile->Tag) : -1;
-    TAnswerRowAccessible *row = slot >= 0 ? RowOf(board) : nullptr;
-    if (QAccessibleInterface *window = row ? row->child(slot) : nullptr) {
-        QAccessibleEvent focus(window, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
-        return;
-    }
     QAccessibleEvent focus(tile, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
 }
@@ -499,17 +630,53 @@ void AnnounceCursorHidden(TBoard *board)
     QAccessible::updateAccessibility(&focus);
 }
 
+void AnnounceEdge(TBoard *board)
+{
+    Announcer::Announce(board, EdgeWord());
+}
+
+void AnnounceRow(TBoard *board)
+{
+    Announcer::Announce(board, GridRowWords(*board, NumToCoords(board->Cursor().Cell()).r));
+}
+
+void AnnounceFeedback(TBoard *board, const QString &text)
+{
+    Announcer::Announce(board, text);
+}
+
 QString TileDescription(const TLetterTile &tile)
 {
     const QString colour = ColourWord(tile.Color());
+    const TCoords cell = NumToCoords(tile.Tag);
+    const QString place = QStringLiteral("ряд %1, место %2").arg(cell.r + 1).arg(cell.c + 1);
     const auto *board = qobject_cast<const TBoard *>(tile.parent());
-    if (!board)
-        return colour;
-    const int slot = board->Game().Answer.indexOf(tile.Tag);
-    if (slot < 0)
-        return colour;
-    return colour + QStringLiteral(", ") + SlotWords(slot, int(board->Game().Answer.size())) +
-           QStringLiteral(". ") + RowWords(*board);
+    const bool placed = board && board->Game().AnswerHas(tile.Tag);
+    return colour + (placed ? QStringLiteral(", в окошке, ") : QStringLiteral(", ")) + place;
+}
+
+QString PlacementWords(const TBoard &board, const QString &letter, int slot)
+{
+    return letter + QStringLiteral(" — ") + SlotWords(slot) + QStringLiteral(": ") +
+           RowWords(board);
+}
+
+QString GridRowWords(const TBoard &board, int row)
+{
+    QStringList letters;
+    for (int c = 0; c < TaskGridWidth; ++c) {
+        const TLetterTile *tile = TileOfCell(&board, row * TaskGridWidth + c);
+        if (!tile || board.Game().AnswerHas(tile->Tag))
+            letters << QStringLiteral("пусто");
+        else
+            letters << tile->Letter() + QLatin1Char(' ') + ColourWord(tile->Color());
+    }
+    return QStringLiteral("Ряд %1: ").arg(row + 1) + letters.join(QStringLiteral(", "));
+}
+
+QString EdgeWord()
+{
+    return QStringLiteral("Край");
 }
 
 QString ColourWord(const QColor &color)

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // How assistive technology (a screen reader, a switch program, a test script through AT-SPI)
-// sees the main window: the window with the task heading, the answer row and its slots, each
-// tile an item named by its letter and described by its colour and its place in the row, "?" a
-// button, the feedback a notification. It only describes and announces; it paints nothing and moves
+// sees the main window: the window with the task line, the answer row and its slots, the grid of
+// tiles, each an item named by its letter and described by its colour and its place, "?" a
+// button. What happens without a move of the focus (a new task, a placement, a feedback, a row
+// read out, an edge) is announced. It only describes and announces; it paints nothing and moves
 // nothing.
 #pragma once
 
@@ -21,9 +22,9 @@ class TLetterTile;
 
 namespace BoardAccessibility {
 
-// Makes the board and its tiles known to assistive technology; call it once the window's
-// controls exist.
-void Install(TBoard *board);
+// Makes the board and its tiles known to assistive technology, with title as its task line;
+// call it once the window's controls exist.
+void Install(TBoard *board, QLabel *title);
 
 // Shows a laid-out control to assistive technology in the given role, named by name(); a press
 // action, if given, runs from the event loop, so that the caller is not kept waiting. It is
@@ -31,19 +32,32 @@ void Install(TBoard *board);
 void ExposeAs(QWidget *widget, QAccessible::Role role, std::function<QString()> name,
               std::function<void()> press = {}, std::function<bool()> pressable = {});
 
-// A level is being built and the task heading is about to show its task: a new one, or the same
-// one laid out anew after a wrong word. The answer row is read afresh whenever it is asked for.
-void AnnounceTask(QLabel *title, bool laidOutAnew);
-// A tile has come into a slot of the answer row.
+// A level is being built and the task line is about to show its task: a new one, or the same
+// one laid out anew after a wrong word. The task is said once the level is on screen, with the
+// letter the cursor stands on and whether the letters are new.
+void AnnounceTask(QLabel *title);
+// A tile has come into a slot of the answer row: "А — четвёртое окошко: К, О, З, А".
 void AnnouncePlacement(TBoard *board, TLetterTile *tile, int slot);
 // The keyboard cursor has come onto the cell of this tile, or shown there.
 void AnnounceCursor(TLetterTile *tile);
 // A press of the pointer has hidden the keyboard cursor.
 void AnnounceCursorHidden(TBoard *board);
+// The keyboard cursor stays where it is: the grid ends there.
+void AnnounceEdge(TBoard *board);
+// The row of the grid the cursor is on, letter by letter with their colours.
+void AnnounceRow(TBoard *board);
+// A praise or a try-again has come on screen: said at once, cutting short what is still said.
+void AnnounceFeedback(TBoard *board, const QString &text);
 
-// How a tile is described: its colour, and once it lies in the answer row its window there and
-// the row as it stands ("красный, во втором окошке из четырёх. В окошках: О, К, пусто, пусто.").
+// How a tile is described: its colour and its place in the grid, and whether it lies in the
+// answer row ("синий, в окошке, ряд 2, место 3").
 QString TileDescription(const TLetterTile &tile);
+// What a placement says: the letter, its window and the row as it stands.
+QString PlacementWords(const TBoard &board, const QString &letter, int slot);
+// A row of the grid (from 0): "Ряд 2: Й светло-зелёный, пусто, …", a placed letter's cell empty.
+QString GridRowWords(const TBoard &board, int row);
+// What an arrow says at the grid's edge.
+QString EdgeWord();
 
 // What a child calls a letter's colour ("синий"); empty for a colour no letter has.
 QString ColourWord(const QColor &color);

@@ -54,11 +54,13 @@ public:
     {
         if (!Engine)
             return;
-        // A new tap restarts the sentence rather than queueing another.
-        if (Spoken)
+        // A new tap restarts the sentence rather than queueing another. Only while it is still
+        // being said: Qt's stop cancels everything the speech service is saying, a screen
+        // reader's words too, mid-word; a sentence said anew otherwise waits for the screen
+        // reader's to end.
+        if (Engine->state() == QTextToSpeech::Speaking)
             Engine->stop();
         Engine->say(text);
-        Spoken = true;
     }
 
 signals:
@@ -93,7 +95,6 @@ private:
     }
 
     QTextToSpeech *Engine = nullptr;
-    bool Spoken = false;
 };
 
 TDesktopSpeaker::TDesktopSpeaker(QObject *parent) : TSpeaker(parent), Thread(new QThread)

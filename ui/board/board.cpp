@@ -339,7 +339,7 @@ void TBoard::MoveCursor(TCursor::TMove move)
 {
     UpdateCursorCell();
     if (!KeyCursor.Move(move))
-        return;
+        return BoardAccessibility::AnnounceEdge(this);
     UpdateCursorCell();
     BoardAccessibility::AnnounceCursor(TileUnderCursor());
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uMain.h"
 
+#include "announcer.h"
 #include "boardaccessibility.h"
 #include "closerequests.h"
 #include "feedbackpanel.h"
@@ -94,16 +95,27 @@ void TForm1::setupCommands()
     };
     AboutCommand = command(Qt::Key_F1, &TForm1::Label2Click);
     // Maximised before full screen, maximised after it; the zoom follows the window's state.
-    command(Qt::Key_F11, [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
+    command(Qt::Key_F11, [this] {
+        setWindowState(windowState() ^ Qt::WindowFullScreen);
+        // A pupil who does not see the screen hears what the key did.
+        Announcer::Announce(this, windowState() & Qt::WindowFullScreen
+                                      ? QStringLiteral("Во весь экран")
+                                      : QStringLiteral("Обычное окно"));
+    });
+    // The row of the grid under the cursor read out whole, for a pupil who hears the board.
+    command(Qt::Key_F2, [this] {
+        if (Game().CurrentTask())
+            BoardAccessibility::AnnounceRow(this);
+    });
 }
 
 void TForm1::setupAccessibility()
 {
     // The names are read from the controls themselves, which outlive what is asked of them.
-    BoardAccessibility::Install(this);
-    // The task heading reads itself aloud, as a tap on it does, while speech is there.
+    BoardAccessibility::Install(this, ui->Label1);
+    // The task line reads itself aloud, as a tap on it does, while speech is there.
     BoardAccessibility::ExposeAs(
-        ui->Label1, QAccessible::Heading, [title = ui->Label1] { return title->text(); },
+        ui->Label1, QAccessible::StaticText, [title = ui->Label1] { return title->text(); },
         [this] {
             if (MayAct())
                 ReadTaskAloud();
@@ -112,10 +124,6 @@ void TForm1::setupAccessibility()
     BoardAccessibility::ExposeAs(
         ui->Label2, QAccessible::Button, [] { return QStringLiteral("О программе"); },
         [this] { AboutCommand->trigger(); });
-    BoardAccessibility::ExposeAs(ui->MessagePanel, QAccessible::Notification,
-                                 [memo = QPointer<QPlainTextEdit>(ui->Memo1)] {
-                                     return memo ? memo->toPlainText() : QString();
-                                 });
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -210,7 +218,7 @@ void TForm1::FormCloseQuery(bool &CanClose)
 void TForm1::SetTitle(const QString &text)
 {
     // A new title is a new level, or the same one laid out anew.
-    BoardAccessibility::AnnounceTask(ui->Label1, Game().LaidOutAnew);
+    BoardAccessibility::AnnounceTask(ui->Label1);
     CursorToNewLevel();
     ui->Label1->setText(text);
     ui->Label1->adjustSize();
@@ -239,6 +247,8 @@ void TForm1::ShowFeedback(const QString &text, TGraphicsColor color, TPictureBox
     // board that the feedback is about to replace.
     SetFeedbackUp(true);
     Commands->setEnabled(false);
+    // Said at once, cutting short whatever a screen reader is still saying.
+    BoardAccessibility::AnnounceFeedback(this, text);
     Feedback->Show(text, color, picture);
     Commands->setEnabled(true);
     SetFeedbackUp(false);

@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Guards what assistive technology learns of the main window through Qt's accessibility
-// interfaces: every tile an item with its letter, colour and place, the answer row and its
-// slots, the task heading, "?", presses that play, and the events that announce a placed letter,
-// the cursor's letter, each feedback, each new task and the about window's new saying. Does not
-// go through AT-SPI (the end-to-end tests do, one with a real screen reader).
+// interfaces: every tile an item of the grid with its letter, colour and place, the answer row
+// and its slots, the task line, "?", presses that play, the cursor's letter taking the focus, and
+// what is announced, word for word, in each state: a placed letter, an edge, a row of the grid,
+// each feedback, each new task, full screen and the about window's new saying. Does not go
+// through AT-SPI (the end-to-end tests do, one with a real screen reader).
+#include "announcer.h"
 #include "boardaccessibility.h"
 #include "graphicscolor.h"
 #include "imagecompare.h"
@@ -37,7 +39,6 @@ struct TSeenEvent
     QAccessible::Role Role;
     QString Name;
     QString Description;
-    bool Checked;
     const QObject *Object;
 };
 
@@ -51,9 +52,17 @@ void Record(QAccessibleEvent *event)
     QAccessibleInterface *iface = event->accessibleInterface();
     if (!iface || !iface->isValid())
         return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt 6.8 announces a sentence as such; Qt 6.4 shows it as a notification.
+    if (event->type() == QAccessible::Announcement) {
+        Seen.append({QAccessible::ObjectShow, QAccessible::Notification,
+                     static_cast<QAccessibleAnnouncementEvent *>(event)->message(), QString(),
+                     nullptr});
+        return;
+    }
+#endif
     Seen.append({event->type(), iface->role(), iface->text(QAccessible::Name),
-                 iface->text(QAccessible::Description), bool(iface->state().checked),
-                 event->object()});
+                 iface->text(QAccessible::Description), event->object()});
 }
 
 // The names carried by the events of one type from objects in one role, in order.
@@ -66,33 +75,38 @@ QStringList NamesOf(QAccessible::Event type, QAccessible::Role role)
     return names;
 }
 
-// What took the focus, in order: "letter Р" for a tile in the grid, "window З" for a slot of the
-// answer row, "task", "board".
+// What took the focus, in order: "letter Р" for a tile, "board" for the window.
 QStringList FocusTrail()
 {
     QStringList trail;
     for (const TSeenEvent &event : std::as_const(Seen)) {
         if (event.Type != QAccessible::Focus)
             continue;
-        if (event.Role == QAccessible::Heading)
-            trail << QStringLiteral("task");
-        else if (event.Role == QAccessible::Window)
-            trail << QStringLiteral("board");
-        else
-            trail << (event.Object ? QStringLiteral("letter ") : QStringLiteral("window ")) +
-                         event.Name;
+        trail << (event.Role == QAccessible::Window ? QStringLiteral("board")
+                                                    : QStringLiteral("letter ") + event.Name);
     }
     return trail;
 }
 
-// The answer row said as the scripted word's first letters lie in it.
-QString RowSaid(int placed)
+// What was announced, in order: each sentence that a screen reader says without a move of the
+// focus.
+QStringList Announced()
 {
-    const QStringList word = {"З", "Е", "Б", "Р", "А"};
+    return NamesOf(QAccessible::ObjectShow, QAccessible::Notification);
+}
+
+// What a placement says as the letters of cells lie in the row in their order, the last one
+// just placed.
+QString PlacementSaid(const QVector<int> &cells, int wordLength = 5)
+{
     QStringList windows;
-    for (int i = 0; i < word.size(); ++i)
-        windows << (i < placed ? word[i] : QStringLiteral("пусто"));
-    return QStringLiteral("В окошках: ") + windows.join(QStringLiteral(", ")) + QLatin1Char('.');
+    for (int i = 0; i < wordLength; ++i)
+        windows << (i < cells.size() ? QString::fromUtf8(ScriptedCells[cells[i]].Letter)
+                                     : QStringLiteral("пусто"));
+    static const char *const ordinals[] = {"первое", "второе", "третье", "четвёртое", "пятое"};
+    return windows[cells.size() - 1] + QStringLiteral(" — ") +
+           QString::fromUtf8(ordinals[cells.size() - 1]) + QStringLiteral(" окошко: ") +
+           windows.join(QStringLiteral(", "));
 }
 
 QAccessibleInterface *Iface(QObject *object)
@@ -168,13 +182,16 @@ private slots:
     void tilesAreItemsNamedByLetterColourAndPlace_data();
     void tilesAreItemsNamedByLetterColourAndPlace();
     void everyLetterColourHasItsOwnWord();
-    void theTaskIsAHeadingFollowedByTheAnswerRow();
+    void theTaskLineIsFollowedByTheAnswerRowAndTheGrid();
     void theAnswerRowListsItsSlotsAfterEachPlacement();
     void pressingAPlacedTileOrDuringADragDoesNothing();
     void eachFeedbackAndEachNewTaskIsAnnounced_data();
     void eachFeedbackAndEachNewTaskIsAnnounced();
-    void theCursorsLetterTakesTheFocusWhereItLies_data();
-    void theCursorsLetterTakesTheFocusWhereItLies();
+    void theCursorsLetterTakesTheFocusAndKeysAreAnswered_data();
+    void theCursorsLetterTakesTheFocusAndKeysAreAnswered();
+    void theFirstTaskIsSaidOnceTheWindowIsInFront();
+    void backInFrontTheCursorsLetterTakesTheFocus();
+    void fullScreenIsSaid();
     void pagingTheSayingsAnnouncesTheNewOne();
     void questionMarkIsAButtonThatOpensTheAboutWindow();
     void keysAndPressesDuringAFeedbackAreDropped_data();
@@ -184,6 +201,7 @@ private slots:
 private:
     QAccessibleInterface *Board() const { return Iface(Form.get()); }
     QAccessibleInterface *Row() const;
+    QAccessibleInterface *Grid() const;
 
     std::unique_ptr<TScriptedRandom> Random;
     std::unique_ptr<TForm1> Form;
@@ -218,7 +236,17 @@ void AccessibilityTest::cleanup()
 QAccessibleInterface *AccessibilityTest::Row() const
 {
     for (int i = 0; i < Board()->childCount(); ++i)
-        if (Board()->child(i)->role() == QAccessible::List)
+        if (Board()->child(i)->role() == QAccessible::List &&
+            Board()->child(i)->text(QAccessible::Name) == QStringLiteral("Окошки для слова"))
+            return Board()->child(i);
+    return nullptr;
+}
+
+QAccessibleInterface *AccessibilityTest::Grid() const
+{
+    for (int i = 0; i < Board()->childCount(); ++i)
+        if (Board()->child(i)->role() == QAccessible::List &&
+            Board()->child(i)->text(QAccessible::Name) == QStringLiteral("Буквы"))
             return Board()->child(i);
     return nullptr;
 }
@@ -241,13 +269,11 @@ void AccessibilityTest::tilesAreItemsNamedByLetterColourAndPlace_data()
         {"Б", "синий"},          {"Я", "светло-зелёный"}, {"Ё", "оранжевый"}, {"Й", "серый"},
         {"Ъ", "голубой"},        {"А", "синий"},
     };
-    const QString row = QStringLiteral(". В окошках: З, Е, пусто, пусто, пусто.");
     for (int cell = 0; cell < TaskGridCells; ++cell) {
-        QString description = QString::fromUtf8(cells[cell].colour);
-        if (cell == 3)
-            description += QStringLiteral(", в первом окошке из пяти") + row;
-        if (cell == 7)
-            description += QStringLiteral(", во втором окошке из пяти") + row;
+        QString description =
+            QString::fromUtf8(cells[cell].colour) +
+            (cell == 3 || cell == 7 ? QStringLiteral(", в окошке") : QString()) +
+            QStringLiteral(", ряд %1, место %2").arg(cell / 6 + 1).arg(cell % 6 + 1);
         QTest::addRow("cell %d, %s %s", cell, cells[cell].colour, cells[cell].letter)
             << cell << QString::fromUtf8(cells[cell].letter) << description
             << (cell == 3 || cell == 7);
@@ -273,15 +299,20 @@ void AccessibilityTest::tilesAreItemsNamedByLetterColourAndPlace()
     QCOMPARE(tile->role(), QAccessible::ListItem);
     QCOMPARE(tile->text(QAccessible::Name), letter);
     QCOMPARE(tile->text(QAccessible::Description), description);
-    QCOMPARE(bool(tile->state().checked), inRow);
+    // Said once, in words: a checked state would add «отмечено».
+    QCOMPARE(tile->text(QAccessible::Description).contains(QStringLiteral("в окошке")), inRow);
+    QVERIFY(!tile->state().checked);
     QVERIFY(!tile->state().invisible);
     QCOMPARE(tile->rect(), QRect(Form->mapToGlobal(TileAt(*Form, cell)->BoardPos()),
                                  TileAt(*Form, cell)->BoardSize()));
     QCOMPARE(tile->actionInterface()->actionNames(),
              QStringList{QAccessibleActionInterface::pressAction()});
-    // Found from the window as a screen reader walks it.
-    QCOMPARE(tile->parent(), Board());
-    QCOMPARE(Board()->child(Board()->indexOfChild(tile)), tile);
+    // Found from the window as a screen reader walks it, counted among the grid's eighteen.
+    QCOMPARE(tile->parent(), Grid());
+    QCOMPARE(Grid()->childCount(), TaskGridCells);
+    QCOMPARE(Grid()->indexOfChild(tile), cell);
+    QCOMPARE(Grid()->child(cell), tile);
+    QCOMPARE(Grid()->parent(), Board());
 }
 
 void AccessibilityTest::everyLetterColourHasItsOwnWord()
@@ -300,26 +331,31 @@ void AccessibilityTest::everyLetterColourHasItsOwnWord()
     QCOMPARE(BoardAccessibility::ColourWord(QColor(Qt::black)), QString());
 }
 
-void AccessibilityTest::theTaskIsAHeadingFollowedByTheAnswerRow()
+void AccessibilityTest::theTaskLineIsFollowedByTheAnswerRowAndTheGrid()
 {
     QAccessibleInterface *board = Board();
     QCOMPARE(board->role(), QAccessible::Window);
     QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Тимпаро"));
-    // Said with the window's name as it comes to the front.
-    QCOMPARE(board->text(QAccessible::Description), Title(1));
-    QAccessibleInterface *heading = Iface(Form->findChild<QWidget *>("Label1"));
-    QCOMPARE(heading->role(), QAccessible::Heading);
-    QCOMPARE(heading->text(QAccessible::Name), Title(1));
-    const int at = board->indexOfChild(heading);
+    // The task is announced, not said again with the window's name.
+    QCOMPARE(board->text(QAccessible::Description), QString());
+    // Plain text: a screen reader says the task without a role after it.
+    QAccessibleInterface *title = Iface(Form->findChild<QWidget *>("Label1"));
+    QCOMPARE(title->role(), QAccessible::StaticText);
+    QCOMPARE(title->text(QAccessible::Name), Title(1));
+    const int at = board->indexOfChild(title);
     QVERIFY(at >= 0);
-    QCOMPARE(board->child(at), heading);
+    QCOMPARE(board->child(at), title);
     QCOMPARE(board->child(at + 1), Row());
+    QCOMPARE(board->child(at + 2), Grid());
     QCOMPARE(board->indexOfChild(Row()), at + 1);
     QCOMPARE(Row()->parent(), board);
     QCOMPARE(Row()->text(QAccessible::Name), QStringLiteral("Окошки для слова"));
-    // Every child is reached both ways, the row among them.
-    for (int i = 0; i < board->childCount(); ++i)
+    // Every child is reached both ways, the row and the grid among them; the tiles are the
+    // grid's alone.
+    for (int i = 0; i < board->childCount(); ++i) {
         QCOMPARE(board->indexOfChild(board->child(i)), i);
+        QCOMPARE(board->child(i)->role() == QAccessible::ListItem, false);
+    }
     // The slots lie where the row is painted.
     const TBoardGeometry g = Form->Geometry();
     QCOMPARE(Row()->rect(), QRect(Form->mapToGlobal(QPoint(g.FieldX(), GamePanelDY)),
@@ -327,6 +363,8 @@ void AccessibilityTest::theTaskIsAHeadingFollowedByTheAnswerRow()
     QCOMPARE(Row()->childAt(Form->mapToGlobal(SlotCentre(*Form, 2)).x(),
                             Form->mapToGlobal(SlotCentre(*Form, 2)).y()),
              Row()->child(2));
+    const QPoint letter = Form->mapToGlobal(TileAt(*Form, 8)->BoardRect().center());
+    QCOMPARE(Grid()->childAt(letter.x(), letter.y()), Iface(TileAt(*Form, 8)));
 }
 
 void AccessibilityTest::theAnswerRowListsItsSlotsAfterEachPlacement()
@@ -344,8 +382,6 @@ void AccessibilityTest::theAnswerRowListsItsSlotsAfterEachPlacement()
         QTRY_COMPARE(Form->Game().Answer[i], ScriptedWordCells[i]);
         expected[i] = word[i];
         QCOMPARE(ChildNames(row), expected);
-        QVERIFY2(row->child(i)->text(QAccessible::Description).endsWith(RowSaid(i + 1)),
-                 qPrintable(row->child(i)->text(QAccessible::Description)));
         for (int slot = 0; slot < row->childCount(); ++slot) {
             QAccessibleInterface *child = row->child(slot);
             QCOMPARE(child->role(), QAccessible::ListItem);
@@ -354,7 +390,7 @@ void AccessibilityTest::theAnswerRowListsItsSlotsAfterEachPlacement()
             QCOMPARE(child->rect(),
                      QRect(Form->mapToGlobal(Form->Geometry().SlotRect(slot).topLeft()),
                            QSize(WordHeight, WordHeight)));
-            // A filled window tells its letter's colour, its place and the row, as the letter does.
+            // A filled window tells its letter's colour and place, as the letter does.
             QCOMPARE(
                 child->text(QAccessible::Description),
                 slot <= i
@@ -426,106 +462,88 @@ void AccessibilityTest::eachFeedbackAndEachNewTaskIsAnnounced()
         QTRY_COMPARE(Form->Game().Answer[i], cells[i]);
     }
     Press(Iface(TileAt(*Form, cells.last())));
-    QTRY_COMPARE(NamesOf(QAccessible::NameChanged, QAccessible::Heading).size(), 1);
+    QTRY_VERIFY(!Announced().isEmpty() && Announced().last().startsWith(nextTask));
 
-    // Each letter was announced as it came into its slot: the tile checked, the slot named.
-    QStringList checked;
-    for (const TSeenEvent &event : std::as_const(Seen))
-        if (event.Type == QAccessible::StateChanged && event.Object && event.Checked)
-            checked << event.Name;
-    QStringList letters;
-    for (int cell : cells)
-        letters << QString::fromUtf8(ScriptedCells[cell].Letter);
-    QCOMPARE(checked, letters);
-    QStringList slotsNamed;
-    for (const TSeenEvent &event : std::as_const(Seen))
-        if (event.Type == QAccessible::NameChanged && event.Role == QAccessible::ListItem &&
-            !event.Object)
-            slotsNamed << event.Name;
-    QCOMPARE(slotsNamed, letters);
-
-    // Each feedback, with its text, as it came up.
-    QCOMPARE(NamesOf(QAccessible::ObjectShow, QAccessible::Notification), feedback);
-    // Then the task, once its level is built: also when it is the same task again.
-    const QString task = NamesOf(QAccessible::NameChanged, QAccessible::Heading)[0];
-    QVERIFY2(task.startsWith(nextTask), qPrintable(task));
-    QCOMPARE(task, Form->findChild<QLabel *>("Label1")->text());
-    auto firstIndex = [](QAccessible::Event type, QAccessible::Role role, bool last) {
-        int found = -1;
-        for (int i = 0; i < Seen.size(); ++i)
-            if (Seen[i].Type == type && Seen[i].Role == role && (found < 0 || last))
-                found = i;
-        return found;
-    };
-    QVERIFY(firstIndex(QAccessible::NameChanged, QAccessible::Heading, false) >
-            firstIndex(QAccessible::ObjectShow, QAccessible::Notification, true));
-    // Screen readers speak what takes the focus: the heading takes it once the level is built,
-    // and says that the letters are new after a wrong word, and where the cursor stands.
-    QTRY_COMPARE(NamesOf(QAccessible::Focus, QAccessible::Heading), QStringList{task});
-    QString description;
-    for (const TSeenEvent &event : std::as_const(Seen))
-        if (event.Type == QAccessible::Focus && event.Role == QAccessible::Heading)
-            description = event.Description;
+    // Each letter as it came into its slot, with the row as it stood; then each feedback as it
+    // came up; then the task, once its level is built, also when it is the same task again, and
+    // the letter the cursor stands on once it has been shown. Nothing took the focus meanwhile.
     QStringList expected;
+    for (int i = 1; i <= cells.size(); ++i)
+        expected << PlacementSaid(cells.mid(0, i));
+    expected << feedback;
+    QString task = Form->findChild<QLabel *>("Label1")->text() + QLatin1Char('.');
+    QVERIFY2(task.startsWith(nextTask), qPrintable(task));
     if (wrong)
-        expected << QStringLiteral("Буквы новые.");
+        task += QStringLiteral(" Буквы новые.");
     if (cursorShown) {
         const TLetterTile *topLeft = TileAt(*Form, 0);
-        expected << QStringLiteral("Рамка на букве %1, %2.")
-                        .arg(topLeft->Letter(), BoardAccessibility::ColourWord(topLeft->Color()));
+        task += QStringLiteral(" Рамка на букве %1, %2.")
+                    .arg(topLeft->Letter(), BoardAccessibility::ColourWord(topLeft->Color()));
     }
-    QCOMPARE(description, expected.join(QLatin1Char(' ')));
+    expected << task;
+    QCOMPARE(Announced(), expected);
+    QCOMPARE(FocusTrail(), QStringList());
+    QCOMPARE(Announcer::LastAnnounced(Form.get()), task);
 }
 
-void AccessibilityTest::theCursorsLetterTakesTheFocusWhereItLies_data()
+void AccessibilityTest::theCursorsLetterTakesTheFocusAndKeysAreAnswered_data()
 {
     // Keys, with 0 for a click of the mouse on the board away from any letter.
     QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<QStringList>("trail");
+    QTest::addColumn<QStringList>("announced");
     QTest::addColumn<QString>("lastSaid");
+    const QString firstRow = QStringLiteral(
+        "Ряд 1: Р синий, Ж розовый, Ш зелёный, З синий, Ю светло-зелёный, Ф оранжевый");
     QTest::newRow("the first key shows the cursor on the top-left letter")
-        << QList<int>{Qt::Key_Down} << QStringList{"letter Р"} << "синий";
-    QTest::newRow("down, down, right")
-        << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Right}
-        << QStringList{"letter Р", "letter Ы", "letter Е"} << "синий";
-    QTest::newRow("stopped at the edge: no second announcement")
-        << QList<int>{Qt::Key_Left, Qt::Key_Left, Qt::Key_Up} << QStringList{"letter Р"} << "синий";
-    QTest::newRow("Space: the letter's window takes the focus")
+        << QList<int>{Qt::Key_Down} << QStringList{"letter Р"} << QStringList()
+        << "синий, ряд 1, место 1";
+    QTest::newRow("down, down, right") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Right}
+                                       << QStringList{"letter Р", "letter Ы", "letter Е"}
+                                       << QStringList() << "синий, ряд 2, место 2";
+    QTest::newRow("stopped at the edge: the edge is said")
+        << QList<int>{Qt::Key_Left, Qt::Key_Left, Qt::Key_Up} << QStringList{"letter Р"}
+        << QStringList{"Край", "Край"} << "синий, ряд 1, место 1";
+    QTest::newRow("Space: the letter goes in, the focus stays on it")
         << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space}
-        << QStringList{"letter Р", "letter Ж", "letter Ш", "letter З", "window З"}
-        << QStringLiteral("синий, в первом окошке из пяти. ") + RowSaid(1);
+        << QStringList{"letter Р", "letter Ж", "letter Ш", "letter З"}
+        << QStringList{PlacementSaid({3})} << "синий, ряд 1, место 4";
     QTest::newRow("two placed, then back onto the first")
         << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
                       Qt::Key_Space, Qt::Key_Down,  Qt::Key_Left,  Qt::Key_Left,
                       Qt::Key_Space, Qt::Key_Up,    Qt::Key_Right, Qt::Key_Right}
-        << QStringList{"letter Р", "letter Ж", "letter Ш", "letter З", "window З", "letter Ц",
-                       "letter Щ", "letter Е", "window Е", "letter Ж", "letter Ш", "window З"}
-        << QStringLiteral("синий, в первом окошке из пяти. ") + RowSaid(2);
-    QTest::newRow("from a placed letter straight onto another")
-        << QList<int>{Qt::Key_Right, Qt::Key_Space, Qt::Key_Right,
-                      Qt::Key_Space, Qt::Key_Left,  Qt::Key_Right}
-        << QStringList{"letter Р", "window Р", "letter Ж", "window Ж", "window Р", "window Ж"}
-        << "розовый, во втором окошке из пяти. В окошках: Р, Ж, пусто, пусто, пусто.";
+        << QStringList{"letter Р", "letter Ж", "letter Ш", "letter З", "letter Ц",
+                       "letter Щ", "letter Е", "letter Ж", "letter Ш", "letter З"}
+        << QStringList{PlacementSaid({3}), PlacementSaid({3, 7})}
+        << "синий, в окошке, ряд 1, место 4";
     QTest::newRow("Space on a placed letter: nothing new")
         << QList<int>{Qt::Key_Tab, Qt::Key_Tab,   Qt::Key_Tab,
                       Qt::Key_Tab, Qt::Key_Space, Qt::Key_Space}
-        << QStringList{"letter Р", "letter Ж", "letter Ш", "letter З", "window З"}
-        << QStringLiteral("синий, в первом окошке из пяти. ") + RowSaid(1);
+        << QStringList{"letter Р", "letter Ж", "letter Ш", "letter З"}
+        << QStringList{PlacementSaid({3})} << "синий, ряд 1, место 4";
+    QTest::newRow("F2 reads the cursor's row")
+        << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_F2} << QStringList{"letter Р", "letter Ы"}
+        << QStringList{"Ряд 2: Ы серый, Е синий, Щ голубой, Ц красный, М розовый, Д зелёный"}
+        << "серый, ряд 2, место 1";
+    QTest::newRow("F2 before the cursor shows: the first row")
+        << QList<int>{Qt::Key_F2} << QStringList() << QStringList{firstRow} << "";
+    QTest::newRow("F2 with a letter placed: its cell is empty")
+        << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space, Qt::Key_F2}
+        << QStringList{"letter Р", "letter Ж", "letter Ш", "letter З"}
+        << QStringList{PlacementSaid({3}),
+                       QStringLiteral("Ряд 1: Р синий, Ж розовый, Ш зелёный, пусто, "
+                                      "Ю светло-зелёный, Ф оранжевый")}
+        << "синий, ряд 1, место 4";
     QTest::newRow("a mouse press gives the focus to the board; the next key, the letter")
         << QList<int>{Qt::Key_Right, 0, Qt::Key_Right}
-        << QStringList{"letter Р", "board", "letter Р"} << "синий";
-    QTest::newRow("after a mouse press, a placed letter in its window")
-        << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space, 0,
-                      Qt::Key_Down}
-        << QStringList{"letter Р", "letter Ж", "letter Ш", "letter З",
-                       "window З", "board",    "window З"}
-        << QStringLiteral("синий, в первом окошке из пяти. ") + RowSaid(1);
+        << QStringList{"letter Р", "board", "letter Р"} << QStringList() << "синий, ряд 1, место 1";
 }
 
-void AccessibilityTest::theCursorsLetterTakesTheFocusWhereItLies()
+void AccessibilityTest::theCursorsLetterTakesTheFocusAndKeysAreAnswered()
 {
     QFETCH(QList<int>, keys);
     QFETCH(QStringList, trail);
+    QFETCH(QStringList, announced);
     QFETCH(QString, lastSaid);
     for (int key : keys) {
         if (key)
@@ -534,23 +552,67 @@ void AccessibilityTest::theCursorsLetterTakesTheFocusWhereItLies()
             QTest::mouseClick(Form->windowHandle(), Qt::LeftButton, {}, QPoint(500, 600));
     }
     QCOMPARE(FocusTrail(), trail);
-    // Said as the focus came, and still so.
+    QCOMPARE(Announced(), announced);
+    // Said as the focus came.
     QCOMPARE(Seen.isEmpty() ? QString() : [] {
         for (qsizetype i = Seen.size() - 1; i >= 0; --i)
             if (Seen[i].Type == QAccessible::Focus)
                 return Seen[i].Description;
         return QString();
     }(), lastSaid);
-    // Only what carries the cursor says it is focused: the letter in the grid, or its window.
+    // Only the letter that carries the cursor says it is focused, wherever it lies.
     QStringList focused;
     for (int cell = 0; cell < TaskGridCells; ++cell)
         if (Iface(TileAt(*Form, cell))->state().focused)
             focused << QStringLiteral("letter ") + TileAt(*Form, cell)->Letter();
     for (int slot = 0; slot < Row()->childCount(); ++slot)
-        if (Row()->child(slot)->state().focused)
-            focused << QStringLiteral("window ") + Row()->child(slot)->text(QAccessible::Name);
-    QCOMPARE(focused,
-             trail.last() == QLatin1String("board") ? QStringList() : trail.mid(trail.size() - 1));
+        QVERIFY(!Row()->child(slot)->state().focused);
+    QCOMPARE(focused, trail.isEmpty() || trail.last() == QLatin1String("board")
+                          ? QStringList()
+                          : trail.mid(trail.size() - 1));
+    QCOMPARE(Grid()->focusChild() ? Grid()->focusChild()->text(QAccessible::Name) : QString(),
+             focused.isEmpty() ? QString() : focused[0].mid(7));
+}
+
+void AccessibilityTest::theFirstTaskIsSaidOnceTheWindowIsInFront()
+{
+    // A window built and shown anew: its first task is said once it is in front, after a
+    // screen reader has said the window's name.
+    TForm1 form(nullptr, ShortFeedback);
+    ForgetWhatWasSeen();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(Announced(), QStringList());
+    const QString task = form.findChild<QLabel *>("Label1")->text() + QLatin1Char('.');
+    QTRY_COMPARE(Announced(), QStringList{task});
+}
+
+void AccessibilityTest::backInFrontTheCursorsLetterTakesTheFocus()
+{
+    // Another window in front and closed again, as the exit question is: the letter under the
+    // cursor takes the focus back from the window, and the task is not said again.
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    QTest::keyClick(Form->windowHandle(), Qt::Key_Right);
+    QTest::keyClick(Form->windowHandle(), Qt::Key_Right);
+    QDialog other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    ForgetWhatWasSeen();
+    other.close();
+    Form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    QTRY_COMPARE(FocusTrail().mid(FocusTrail().size() - 1), QStringList{"letter Ж"});
+    QCOMPARE(Announced(), QStringList());
+}
+
+void AccessibilityTest::fullScreenIsSaid()
+{
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    ForgetWhatWasSeen();
+    QTest::keyClick(Form->windowHandle(), Qt::Key_F11);
+    QTest::keyClick(Form->windowHandle(), Qt::Key_F11);
+    QCOMPARE(Announced(), (QStringList{"Во весь экран", "Обычное окно"}));
 }
 
 void AccessibilityTest::pagingTheSayingsAnnouncesTheNewOne()
@@ -571,6 +633,11 @@ void AccessibilityTest::pagingTheSayingsAnnouncesTheNewOne()
     QTest::mouseClick(about.findChild<QWidget *>("PrevBtn"), Qt::LeftButton);
     QCOMPARE(NamesOf(QAccessible::ObjectShow, QAccessible::Notification),
              (QStringList{second, first}));
+    // Said in Russian letters, as the pupil reads them.
+    QCOMPARE(Iface(about.findChild<QWidget *>("BitBtn1"))->text(QAccessible::Name),
+             QStringLiteral("ОК"));
+    QCOMPARE(Iface(about.findChild<QWidget *>("Label1"))->text(QAccessible::Name),
+             QStringLiteral("Тренажёр «Тимпаро», версия 1.0"));
 }
 
 void AccessibilityTest::questionMarkIsAButtonThatOpensTheAboutWindow()
@@ -592,11 +659,6 @@ void AccessibilityTest::questionMarkIsAButtonThatOpensTheAboutWindow()
     Press(question);
     QTRY_VERIFY(opened);
     QTRY_VERIFY(!about.isVisible());
-
-    // The feedback is a notification, named by its text while it is shown.
-    QAccessibleInterface *panel = Iface(Form->findChild<QWidget *>("MessagePanel"));
-    QCOMPARE(panel->role(), QAccessible::Notification);
-    QVERIFY(panel->state().invisible);
 }
 
 void AccessibilityTest::keysAndPressesDuringAFeedbackAreDropped_data()
@@ -607,6 +669,7 @@ void AccessibilityTest::keysAndPressesDuringAFeedbackAreDropped_data()
     QTest::newRow("Tab") << Keys({Qt::Key_Tab});
     QTest::newRow("Enter") << Keys({Qt::Key_Return});
     QTest::newRow("F1") << Keys({Qt::Key_F1});
+    QTest::newRow("F2") << Keys({Qt::Key_F2});
     QTest::newRow("assistive press on a letter") << AssistivePress(nullptr, 1);
     QTest::newRow("assistive press on О программе") << AssistivePress("Label2");
     QTest::newRow("assistive press on the task") << AssistivePress("Label1");
@@ -657,19 +720,16 @@ void AccessibilityTest::keysAndPressesDuringAFeedbackAreDropped()
     QVERIFY(acted);
     QVERIFY(!changedMeanwhile);
 
-    // The next level starts untouched, its task the last thing to take the focus.
-    QTRY_COMPARE(NamesOf(QAccessible::Focus, QAccessible::Heading).size(), 1);
+    // The next level starts untouched, its task the last thing said; nothing took the focus.
+    QTRY_VERIFY(!Announced().isEmpty() && Announced().last().startsWith(Title(2).left(3)));
     QTest::qWait(50);
     QCOMPARE(Form->Game().Answer.count(-1), Form->Game().Answer.size());
     QCOMPARE(keys.Cell(), 0);
     QCOMPARE(aboutOpened, 0);
     QCOMPARE(speaker.Said, QStringList());
-    qsizetype taskFocused = -1;
-    for (qsizetype i = 0; i < Seen.size(); ++i)
-        if (Seen[i].Type == QAccessible::Focus && Seen[i].Role == QAccessible::Heading)
-            taskFocused = i;
-    for (qsizetype i = taskFocused + 1; i < Seen.size(); ++i)
-        QVERIFY2(Seen[i].Type != QAccessible::Focus, qPrintable(Seen[i].Name));
+    // Each placement, the praise and the task, and nothing more.
+    QCOMPARE(Announced().size(), ScriptedWordCells.size() + 2);
+    QCOMPARE(FocusTrail(), QStringList{"letter Р"});
 }
 
 void AccessibilityTest::listeningChangesNoPixel()
