@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Timparo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "blockedcloserequests.h"
+#include "commandline.h"
 #include "desktopspeaker.h"
 #include "programlook.h"
 #include "uMain.h"
@@ -39,6 +40,7 @@ void ExplainMissingDisplay(QtMsgType type, const QMessageLogContext &context, co
 
 int main(int argc, char *argv[])
 {
+    CommandLine::AnswerHelp(argc, argv);
     TWindowZoom::TakeDesktopScaleBelowOne();
 #ifdef Q_OS_WIN
     // Windows always has a desktop to show the window on.
@@ -48,6 +50,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     qInstallMessageHandler(nullptr);
 #endif
+    const TCommandLine commandLine = CommandLine::Read(QCoreApplication::arguments());
     // Ties the window to its menu entry on desktops that look for it (Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.timparo.Timparo"));
     UseProgramFont();
@@ -66,6 +69,7 @@ int main(int argc, char *argv[])
     TWholeDialogs::Keep(&AboutForm);
     Form1.SetAboutForm(&AboutForm);
     Form1.SetSpeaker(&Speaker);
+    Form1.SetColourMarks(commandLine.ColourMarks);
 
     Form1.show();
     return app.exec();

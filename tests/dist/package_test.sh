@@ -173,6 +173,10 @@ desktop_valid() {
     [[ -z "$notes" ]] || { echo "$notes"; return 1; }
 }
 check "desktop-file-validate finds nothing wrong with the entry" desktop_valid
+marks_action() {
+    [[ $(sed -n '/^\[Desktop Action colour-marks\]/,/^\[/s/^Exec=//p' "$desktop") == "timparo --colour-marks" ]]
+}
+check "the entry's second action starts the game with the colour marks" marks_action
 
 # validate-tree also checks that the metadata's launchable names an installed entry. Pedantic
 # notes are style (the id's capitals); errors, warnings and infos all fail.

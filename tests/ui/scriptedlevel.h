@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Timparo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A level whose every letter and colour the test dictates: "ЗЕБРА" in blue, laid out as in
-// ScriptedCells, built through the game's own level construction.
+// A level whose every letter and colour the test dictates: "ЗЕБРА" in blue (or another task
+// colour), laid out as in ScriptedCells, built through the game's own level construction.
 #pragma once
 
 #include "scriptedrandom.h"
 #include "windowfixture.h"
+
+#include <algorithm>
 
 struct TScriptedCell
 {
@@ -23,9 +25,21 @@ inline const TScriptedCell ScriptedCells[TaskGridCells] = {
 // The cells of the word's letters, in the order of the word.
 inline const QVector<int> ScriptedWordCells = {3, 7, 12, 0, 17};
 
-// Builds the level of the form's game as ScriptedCells lays it out. Every draw of the
-// construction is dictated, so nothing else may draw from the source meanwhile.
-inline void BuildScriptedLevel(TScriptedRandom &random, TForm1 &form, int level = 1)
+// The colour a scripted filler takes when the task is in WordColors[task]: its own, or blue
+// where it has the task's colour, blue being the colour the blue task's fillers leave out.
+inline int ScriptedFillerColour(const TScriptedCell &cell, int task)
+{
+    const auto index = [](TGraphicsColor color) {
+        return int(std::find(LetterColors.begin(), LetterColors.end(), color) -
+                   LetterColors.begin());
+    };
+    return cell.ColourIndex == index(WordColors[task].Color) ? index(WordColors[0].Color)
+                                                             : cell.ColourIndex;
+}
+
+// Builds the level of the form's game as ScriptedCells lays it out, its task in WordColors[task].
+// Every draw of the construction is dictated, so nothing else may draw from the source meanwhile.
+inline void BuildScriptedLevel(TScriptedRandom &random, TForm1 &form, int level = 1, int task = 0)
 {
     for (int num : ScriptedWordCells)
         random.Script(num);
@@ -34,8 +48,8 @@ inline void BuildScriptedLevel(TScriptedRandom &random, TForm1 &form, int level 
             random.Script(int(Alphabet.indexOf(QString::fromUtf8(cell.Letter))));
     for (const TScriptedCell &cell : ScriptedCells)
         if (cell.ColourIndex >= 0)
-            random.Script(cell.ColourIndex);
-    BuildLevelWithWord(form, level, QStringLiteral("ЗЕБРА"), 0);
+            random.Script(ScriptedFillerColour(cell, task));
+    BuildLevelWithWord(form, level, QStringLiteral("ЗЕБРА"), task);
     if (!random.ScriptUsedUp())
         qFatal("the scripted level took fewer draws than were scripted");
     FlushDeletes();

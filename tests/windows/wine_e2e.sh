@@ -7,8 +7,9 @@
 #     letter of an exact colour in each cell), a tile dragged from cell (1, 2) lands in slot 0,
 #     and a close request asks «Выйти из игры?» before «Да» ends the program with status 0.
 #   wine_e2e.sh installer INSTALLER BOARD_READER SHOT_DIR
-#     the installer run silently (/S) puts «Тимпаро» in the Start menu of every user, the
-#     program its shortcut starts plays as above, and the uninstaller takes program, shortcut
+#     the installer run silently (/S) puts «Тимпаро» in the Start menu of every user, and
+#     «Тимпаро с метками цветов», which starts the same program with --colour-marks; the
+#     program the first starts plays as above, and the uninstaller takes program, shortcuts
 #     and registry entries away; then the same for the current user alone (/CurrentUser).
 # WINEPREFIX names a prefix set up beforehand (wineboot --init).
 set -euo pipefail
@@ -73,12 +74,21 @@ install_and_play() {
     unix_exe=$("$wine" winepath -u "$exe" 2>/dev/null)
     [[ -f "$unix_exe" ]] || fail "$scope: the shortcut's target is missing"
     reg_has "$key" || fail "$scope: no entry under $key"
+    # The second entry starts the same program with the colour marks on.
+    local marked="$menu/Тимпаро с метками цветов.lnk"
+    [[ -f "$marked" ]] || fail "$scope: no «Тимпаро с метками цветов» in the Start menu"
+    [[ $(python3 "$here/lnk_target.py" "$marked") == "$exe" ]] ||
+        fail "$scope: «Тимпаро с метками цветов» starts another program"
+    [[ $(python3 "$here/lnk_target.py" --arguments "$marked") == "--colour-marks" ]] ||
+        fail "$scope: «Тимпаро с метками цветов» does not ask for the marks"
+    echo "$scope: the Start menu's «Тимпаро с метками цветов» starts it with --colour-marks"
     play "$exe"
     local dir=${unix_exe%/*}
     "$wine" "$dir/Uninstall.exe" /S
     # The uninstaller works from a copy of itself, after the original has returned.
     until_true 60 eval '[[ ! -e "$dir" ]]' || fail "$scope: the uninstaller left $(ls "$dir")"
     [[ ! -e "$link" ]] || fail "$scope: the uninstaller left the shortcut"
+    [[ ! -e "$marked" ]] || fail "$scope: the uninstaller left the colour marks' shortcut"
     ! reg_has "$key" || fail "$scope: the uninstaller left $key"
     echo "$scope: the uninstaller took the program, its shortcut and its entry away"
 }

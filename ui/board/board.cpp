@@ -100,10 +100,21 @@ void TBoard::LayOutTiles()
 
 // ---- Tiles -------------------------------------------------------------------------------
 
+void TBoard::SetColourMarks(bool shown)
+{
+    if (shown == ColourMarksShown)
+        return;
+    ColourMarksShown = shown;
+    for (TLetterTile *tile : findChildren<TLetterTile *>(Qt::FindDirectChildrenOnly))
+        tile->ShowMark(shown);
+    update();
+}
+
 TLetterTile *TBoard::CreateTile(int r, int c, const TLetter &letter)
 {
     auto *tile = new TLetterTile(letter.Letter, ToQColor(letter.Color), TileFonts, Zoom(), this);
     tile->Tag = r * TaskGridWidth + c;
+    tile->ShowMark(ColourMarksShown);
     tile->MoveOnBoard(Geometry().HomePos(r, c, tile->BoardSize()));
     // Tiles stack in the order they are made, above the laid-out pictures and labels.
     if (TilesUnder)

@@ -63,6 +63,10 @@ public:
     // holds a letter.
     void PlaceByKey(TLetterTile *tile);
 
+    // The marks that stand for the letters' colours, on every tile.
+    void SetColourMarks(bool shown);
+    bool ColourMarks() const { return ColourMarksShown; }
+
 public slots:
     void Image1MouseDown(TLetterTile *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
                          int X, int Y);
@@ -120,6 +124,7 @@ private:
 
     TGame GameState;
     TTileFonts TileFonts;
+    bool ColourMarksShown = false;
     TCursor KeyCursor;
     QWidget *TilesUnder = nullptr;
     std::unique_ptr<TFeedbackInput> Held; // while a feedback is up

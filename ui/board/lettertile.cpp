@@ -19,7 +19,8 @@ TTileFonts::TTileFonts(const QFont &face) : Regular(face)
 
 TLetterTile::TLetterTile(const QString &letter, const QColor &color, const TTileFonts &fonts,
                          const TZoom &zoom, QWidget *parent)
-    : QWidget(parent), LetterText(letter), LetterColor(color), BoldFont(fonts.Bold), Zoom(zoom)
+    : QWidget(parent), LetterText(letter), LetterColor(color), BoldFont(fonts.Bold), Zoom(zoom),
+      Mark(ColourMark::ShapeOf(color))
 {
     // Sized from the regular letter; the bold one is drawn in a box 3 pixels wider.
     const QFontMetrics regular(fonts.Regular);
@@ -36,13 +37,27 @@ void TLetterTile::MoveOnBoard(QPoint pos)
 
 void TLetterTile::FollowZoom()
 {
-    setGeometry(Zoom.ToWindow(Board));
+    setGeometry(Zoom.ToWindow(Marked ? Board.marginsAdded(ColourMark::TileReach()) : Board));
+}
+
+void TLetterTile::ShowMark(bool shown)
+{
+    if (shown == Marked || !Mark)
+        return;
+    Marked = shown;
+    FollowZoom();
+    update();
+}
+
+QPoint TLetterTile::LetterOffset() const
+{
+    return Zoom.ToWindow(Board).topLeft() - geometry().topLeft();
 }
 
 QPoint TLetterTile::BoardPoint(const QMouseEvent *event) const
 {
     if (Zoom.IsOne())
-        return event->position().toPoint();
+        return event->position().toPoint() - LetterOffset();
     return Zoom.ToLogical(mapToParent(event->position())) - Board.topLeft();
 }
 
@@ -62,10 +77,25 @@ void TLetterTile::Activate()
 void TLetterTile::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    if (Marked) {
+        // Under the letter, whose pixels its rim must not take; in device pixels, so that every
+        // mark of one colour is drawn alike.
+        const qreal ratio = devicePixelRatioF();
+        const QPointF corner =
+            (QPointF(LetterOffset()) +
+             QPointF(ColourMark::OnTile(Board.size()).topLeft()) * Zoom.Value()) *
+            ratio;
+        painter.save();
+        painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+        ColourMark::Paint(painter, *Mark, ColourMark::DeviceBox(corner, Zoom.Value() * ratio));
+        painter.restore();
+    }
+    painter.translate(LetterOffset());
     if (Zoom.IsOne() && !painter.deviceTransform().isScaling()) {
         painter.setFont(BoldFont);
         painter.setPen(LetterColor);
-        painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, LetterText);
+        painter.drawText(QRect(QPoint(), Board.size()),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, LetterText);
         return;
     }
     // Zoomed, or on a high-DPI screen, the letter is too large for Qt's glyph cache, and Qt then

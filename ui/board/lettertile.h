@@ -4,6 +4,7 @@
 // painted, so the board shows through around it and inside its counters.
 #pragma once
 
+#include "colourmark.h"
 #include "zoom.h"
 
 #include <QColor>
@@ -41,6 +42,9 @@ public:
     void MoveOnBoard(QPoint pos);
     // Places the tile in the window's pixels again after the window's zoom changed.
     void FollowZoom();
+    // Shows or hides the mark of the letter's colour in the tile's top right corner.
+    void ShowMark(bool shown);
+    bool MarkShown() const { return Marked; }
 
     // Asks for the tile to be put into the answer row, as Space does on its cell. Answered from
     // the event loop, so a caller such as assistive technology is not kept waiting through the
@@ -65,6 +69,8 @@ private:
     // The pointer's place in the tile, in logical pixels.
     QPoint BoardPoint(const QMouseEvent *event) const;
     const QPainterPath &Outline();
+    // Where the letter box lies in the widget, which reaches beyond it while the mark shows.
+    QPoint LetterOffset() const;
 
     QString LetterText;
     QColor LetterColor;
@@ -72,4 +78,6 @@ private:
     QRect Board;
     const TZoom &Zoom;
     QPainterPath OutlinePath; // the letter's outline, made at its first filled paint
+    std::optional<TMarkShape> Mark;
+    bool Marked = false;
 };

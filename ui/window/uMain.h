@@ -60,6 +60,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -73,6 +74,8 @@ private:
     void FormResize();
     void FormCloseQuery(bool &CanClose);
     void Label2Click();
+    // The mark of the task's colour, beside its name in the title, while the marks show.
+    void PaintTaskColourMark();
 
     // What the game asks of its window, besides its board.
     void SetTitle(const QString &text) override;
