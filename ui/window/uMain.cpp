@@ -7,6 +7,7 @@
 #include "feedbackpanel.h"
 #include "phrases.h"
 #include "picturebox.h"
+#include "platform.h"
 #include "random.h"
 #include "titlereader.h"
 #include "ui_uMain.h"
@@ -93,8 +94,8 @@ void TForm1::setupCommands()
         return action;
     };
     AboutCommand = command(Qt::Key_F1, &TForm1::Label2Click);
-    // Maximised before full screen, maximised after it; the zoom follows the window's state.
-    command(Qt::Key_F11, [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
+    // The desktop's or the browser's full screen; the zoom follows the window's size and state.
+    command(Qt::Key_F11, [this] { Platform::ToggleFullScreen(this); });
 }
 
 void TForm1::setupAccessibility()
