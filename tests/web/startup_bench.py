@@ -6,7 +6,9 @@ built and loaded the same way: from navigation to the grid frame's left edge (pa
 painted black, each run in a fresh Chromium with an empty cache, the site served from 127.0.0.1.
 Prints the median and the spread of each, and the download sizes. A benchmark: it fails nothing.
 
-    startup_bench.py RUNS GAME_SITE BARE_SITE
+    startup_bench.py RUNS GAME_SITE BARE_SITE [PLAIN_BARE_SITE]
+
+PLAIN_BARE_SITE, the bare window linked without asyncify, shows what asyncify costs.
 """
 import base64
 import functools
@@ -22,6 +24,8 @@ from devtools import Browser
 
 runs = int(sys.argv[1])
 sites = {"game": sys.argv[2], "bare window": sys.argv[3]}
+if len(sys.argv) > 4:
+    sites["bare window without asyncify"] = sys.argv[4]
 
 
 class Quiet(http.server.SimpleHTTPRequestHandler):
