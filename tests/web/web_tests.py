@@ -76,8 +76,14 @@ class Site(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-server = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
-                                         functools.partial(Site, directory=site))
+class Server(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        # A browser that stops a download it no longer needs is no fault of the page.
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
+
+
+server = Server(("127.0.0.1", 0), functools.partial(Site, directory=site))
 threading.Thread(target=server.serve_forever, daemon=True).start()
 origin = f"http://127.0.0.1:{server.server_address[1]}"
 
@@ -242,6 +248,11 @@ def case_offline(browser):
     check(browser.wait_for("navigator.serviceWorker.ready.then(r => !!r.active)", 30),
           "no service worker is active")
     browser.wait_for("caches.keys().then(k => k.length > 0)", 30)
+    manifest = browser.send("Page.getAppManifest")
+    errors = browser.send("Page.getInstallabilityErrors")["installabilityErrors"]
+    check(not manifest["errors"] and not errors,
+          f"not installable: {manifest['errors']} {errors}")
+    print("ok: Chromium finds the page installable (its manifest, icons and service worker)")
     strangers = [e["params"]["request"]["url"] for e in browser.events
                  if e["method"] == "Network.requestWillBeSent"
                  and not e["params"]["request"]["url"].startswith((origin + "/", "data:",
