@@ -42,9 +42,13 @@ def serve(folder):
 
 def black(png):
     """Whether a 1x1 PNG's pixel is black: its one scanline, after the filter byte."""
-    at = png.index(b"IDAT")
-    length = int.from_bytes(png[at - 4:at], "big")
-    return zlib.decompress(png[at + 4:at + 4 + length])[1:4] == b"\0\0\0"
+    data, at = b"", 8
+    while at < len(png):
+        length = int.from_bytes(png[at:at + 4], "big")
+        if png[at + 4:at + 8] == b"IDAT":
+            data += png[at + 8:at + 8 + length]
+        at += 12 + length
+    return zlib.decompress(data)[1:4] == b"\0\0\0"
 
 
 def first_frame(url):
@@ -53,8 +57,12 @@ def first_frame(url):
         start = time.monotonic()
         browser.navigate(url)
         while time.monotonic() - start < 60:
-            shot = browser.send("Page.captureScreenshot", format="png",
-                                clip={"x": 10, "y": 300, "width": 1, "height": 1, "scale": 1})
+            try:
+                shot = browser.send("Page.captureScreenshot", format="png",
+                                    clip={"x": 10, "y": 300, "width": 1, "height": 1,
+                                          "scale": 1})
+            except RuntimeError:
+                continue  # the new page is not up yet
             if black(base64.b64decode(shot["data"])):
                 return (time.monotonic() - start) * 1000
         raise RuntimeError(f"{url}: nothing drawn within a minute")
