@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "blockedcloserequests.h"
 #include "commandline.h"
-#include "desktopspeaker.h"
+#include "platform.h"
 #include "programlook.h"
+#include "speaker.h"
 #include "uMain.h"
 #include "uabout.h"
 #include "wholedialogs.h"
@@ -57,7 +58,7 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(ProgramIcon());
 
     // Outlives the window that speaks through it.
-    TDesktopSpeaker Speaker;
+    const std::unique_ptr<TSpeaker> Speaker = Platform::MakeSpeaker();
     TForm1 Form1;
     // The window's zoom follows its screen and its state.
     new TWindowZoom(&Form1);
@@ -68,9 +69,12 @@ int main(int argc, char *argv[])
     TAboutForm AboutForm(&Form1);
     TWholeDialogs::Keep(&AboutForm);
     Form1.SetAboutForm(&AboutForm);
-    Form1.SetSpeaker(&Speaker);
+    Form1.SetSpeaker(Speaker.get());
     Form1.SetColourMarks(commandLine.ColourMarks);
+    // Every board on screen is a level in play; a browser asks only once the pupil has touched
+    // the page.
+    Platform::AskBeforeLeaving([&Form1] { return Form1.Game().LevelNum > 0; });
 
-    Form1.show();
+    Platform::ShowMainWindow(&Form1);
     return app.exec();
 }

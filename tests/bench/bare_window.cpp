@@ -31,6 +31,10 @@ int main(int argc, char *argv[])
     QLabel title(QStringLiteral("1. Собери слово из букв синего цвета"), &window);
     title.move(30, 0);
 #endif
-    window.show();
+    // In a page, as the game there: the whole page, no frame.
+    if (QGuiApplication::platformName() == QLatin1String("wasm"))
+        window.showFullScreen();
+    else
+        window.show();
     return app.exec();
 }

@@ -10,6 +10,7 @@
 #include "graphicscolor.h"
 #include "phrases.h"
 #include "picturebox.h"
+#include "platform.h"
 #include "random.h"
 #include "titlereader.h"
 #include "ui_uMain.h"
@@ -97,11 +98,10 @@ void TForm1::setupCommands()
         return action;
     };
     AboutCommand = command(Qt::Key_F1, &TForm1::Label2Click);
-    // Maximised before full screen, maximised after it; the zoom follows the window's state.
+    // The desktop's or the browser's full screen; the zoom follows the window's size and state.
     command(Qt::Key_F11, [this] {
-        setWindowState(windowState() ^ Qt::WindowFullScreen);
         // A pupil who does not see the screen hears what the key did.
-        Announcer::Announce(this, windowState() & Qt::WindowFullScreen
+        Announcer::Announce(this, Platform::ToggleFullScreen(this)
                                       ? QStringLiteral("Во весь экран")
                                       : QStringLiteral("Обычное окно"));
     });

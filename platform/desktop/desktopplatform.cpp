@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 Timparo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "desktopspeaker.h"
+#include "platform.h"
+
+#include <QWidget>
+
+std::unique_ptr<TSpeaker> Platform::MakeSpeaker()
+{
+    return std::make_unique<TDesktopSpeaker>();
+}
+
+void Platform::ShowMainWindow(QWidget *window)
+{
+    window->show();
+}
+
+bool Platform::ToggleFullScreen(QWidget *window)
+{
+    // Maximised before full screen, maximised after it.
+    window->setWindowState(window->windowState() ^ Qt::WindowFullScreen);
+    return window->windowState() & Qt::WindowFullScreen;
+}
+
+void Platform::AskBeforeLeaving(std::function<bool()>)
+{
+    // The window's own exit question asks as it closes.
+}

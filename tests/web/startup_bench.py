@@ -1,0 +1,91 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Timparo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Start-up of the page in Debian's headless Chromium, against a bare Qt for WebAssembly window
+built and loaded the same way: from navigation to the grid frame's left edge (page pixel 10, 300)
+painted black, each run in a fresh Chromium with an empty cache, the site served from 127.0.0.1.
+Prints the median and the spread of each, and the download sizes. A benchmark: it fails nothing.
+
+    startup_bench.py RUNS GAME_SITE BARE_SITE [PLAIN_BARE_SITE]
+
+PLAIN_BARE_SITE, the bare window linked without asyncify, shows what asyncify costs.
+"""
+import base64
+import functools
+import http.server
+import os
+import statistics
+import sys
+import threading
+import time
+import zlib
+
+from devtools import Browser
+
+runs = int(sys.argv[1])
+sites = {"game": sys.argv[2], "bare window": sys.argv[3]}
+if len(sys.argv) > 4:
+    sites["bare window without asyncify"] = sys.argv[4]
+
+
+class Quiet(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def serve(folder):
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
+                                             functools.partial(Quiet, directory=folder))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def black(png):
+    """Whether a 1x1 PNG's pixel is black: its one scanline, after the filter byte."""
+    data, at = b"", 8
+    while at < len(png):
+        length = int.from_bytes(png[at:at + 4], "big")
+        if png[at + 4:at + 8] == b"IDAT":
+            data += png[at + 8:at + 8 + length]
+        at += 12 + length
+    return zlib.decompress(data)[1:4] == b"\0\0\0"
+
+
+def first_frame(url):
+    """Milliseconds from navigation to the frame's edge drawn."""
+    with Browser() as browser:
+        start = time.monotonic()
+        browser.navigate(url)
+        while time.monotonic() - start < 60:
+            try:
+                shot = browser.send("Page.captureScreenshot", format="png",
+                                    clip={"x": 10, "y": 300, "width": 1, "height": 1,
+                                          "scale": 1})
+            except RuntimeError:
+                continue  # the new page is not up yet
+            if black(base64.b64decode(shot["data"])):
+                return (time.monotonic() - start) * 1000
+        raise RuntimeError(f"{url}: nothing drawn within a minute")
+
+
+times = {}
+for name, folder in sites.items():
+    server = serve(folder)
+    url = f"http://127.0.0.1:{server.server_address[1]}/"
+    times[name] = [first_frame(url) for _ in range(runs)]
+    server.shutdown()
+    t = times[name]
+    print(f"{name}: median {statistics.median(t):.0f} ms, from {min(t):.0f} to {max(t):.0f} ms "
+          f"({runs} runs)")
+print(f"the game against the bare window: "
+      f"{statistics.median(times['game']) / statistics.median(times['bare window']):.2f}x")
+
+for name, folder in sites.items():
+    for file in sorted(os.listdir(folder)):
+        if file.endswith(".wasm") or file.endswith(".js") and not file.startswith("sw"):
+            path = os.path.join(folder, file)
+            sizes = [f"{os.path.getsize(path) / 1e6:.2f} MB"]
+            for kind in ("gz", "br"):
+                if os.path.exists(f"{path}.{kind}"):
+                    sizes.append(f"{kind} {os.path.getsize(f'{path}.{kind}') / 1e6:.2f} MB")
+            print(f"{name}: {file}: {', '.join(sizes)}")
