@@ -335,6 +335,12 @@ void ColourMarksTest::aMarkedBoardLooksAsDrawn()
 {
     if (Form->devicePixelRatioF() != 1)
         QSKIP("the picture is of the laid-out board at a pixel ratio of 1");
+#ifdef Q_OS_WIN
+    // As with the other reference boards: they are drawn by Qt's FreeType engine on Linux, which
+    // Windows' font engine does not reproduce pixel for pixel (some 11,000 pixels of the letters
+    // and the title differ, the marks and the board not at all).
+    QSKIP("the reference board is drawn by Linux's font engine");
+#endif
     Form->PlaceByKey(TileAt(*Form, ScriptedWordCells[0]));
     Form->SetColourMarks(true);
     const QImage board = DeviceImage(*Form).convertToFormat(QImage::Format_RGB32);
