@@ -7,8 +7,9 @@
 // zooming down and back never drifts. Every window of the program zooms its controls this one
 // way: the main window's laid-out controls (TZoomedLayout), a dialog too large for its screen
 // (TWholeDialogs) and the about window, which places its own controls. It is a library of its
-// own, beside TZoom, because the about window's library comes before the main window's in the
-// link and may not reach into it, while both reach this one.
+// own, with TZoom, because the about window's library and the main window's lie side by side:
+// neither links the other (the main window knows the about window only as a dialog), and the
+// about window would otherwise pull in the whole main window for one routine. Both link this.
 #pragma once
 
 #include "zoom.h"
