@@ -9,7 +9,6 @@
 
 #include <QAccessible>
 #include <QDesktopServices>
-#include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QShowEvent>
@@ -104,19 +103,9 @@ void TAboutForm::setupAnchors()
     for (const auto &[control, edges] : anchors)
         AnchoredControls.push_back({control, edges, control->geometry()});
     for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        DesignedPlaces.emplace_back(control, control->geometry());
-    DesignedIconSize = ui->BitBtn1->iconSize();
-    DesignedFontPixels.emplace_back(this, QFontInfo(font()).pixelSize());
-    for (QWidget *control : findChildren<QWidget *>())
-        DesignedFontPixels.emplace_back(control, QFontInfo(control->font()).pixelSize());
-}
-
-QRect TAboutForm::Zoomed(const QRect &designed) const
-{
-    // By its edges, so that controls that touch still touch.
-    const int left = Zoomed(designed.left()), top = Zoomed(designed.top());
-    return {left, top, Zoomed(designed.left() + designed.width()) - left,
-            Zoomed(designed.top() + designed.height()) - top};
+        Designed.TakePlace(control);
+    Designed.TakeIconSize(ui->BitBtn1);
+    Designed.TakeShownFonts(this);
 }
 
 void TAboutForm::SetZoom(qreal zoom)
@@ -124,15 +113,7 @@ void TAboutForm::SetZoom(qreal zoom)
     if (zoom == ZoomFactor)
         return;
     ZoomFactor = zoom;
-    for (const auto &[control, pixels] : DesignedFontPixels) {
-        QFont font = control->font();
-        font.setPixelSize(std::max(1, Zoomed(pixels)));
-        control->setFont(font);
-    }
-    for (const auto &[control, designed] : DesignedPlaces)
-        control->setGeometry(Zoomed(designed));
-    ui->BitBtn1->setIconSize(
-        QSize(Zoomed(DesignedIconSize.width()), Zoomed(DesignedIconSize.height())));
+    Designed.SetZoom(TZoom(zoom));
     resize(Zoomed(DesignedSize.width()), Zoomed(DesignedSize.height()));
 }
 

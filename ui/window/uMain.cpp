@@ -31,7 +31,7 @@ TForm1::TForm1(QWidget *parent, std::chrono::milliseconds feedbackDuration)
     ui->setupUi(this);
     Feedback = std::make_unique<TFeedbackPanel>(ui->MessagePanel, ui->Memo1, ui->StatusBar1,
                                                 feedbackDuration);
-    // The board's numbers are pixels of a 999 x 742 client area placed where it was laid out.
+    // The board's numbers are pixels of the laid-out client area, placed where it was laid out.
     move(TZoomRules::LaidOutPlace);
     setupFonts();
     setupStatusBar();
