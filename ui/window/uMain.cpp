@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uMain.h"
 
-#include "announcer.h"
 #include "boardaccessibility.h"
 #include "closerequests.h"
 #include "colourmark.h"
@@ -10,15 +9,13 @@
 #include "graphicscolor.h"
 #include "phrases.h"
 #include "picturebox.h"
-#include "platform.h"
 #include "random.h"
 #include "titlereader.h"
 #include "ui_uMain.h"
 #include "wholedialogs.h"
+#include "windowcommands.h"
 #include "zoomrules.h"
 
-#include <QAction>
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QMessageBox>
@@ -36,7 +33,8 @@ TForm1::TForm1(QWidget *parent, std::chrono::milliseconds feedbackDuration)
     setupFonts();
     setupStatusBar();
     setupControls();
-    setupCommands();
+    // "?" and F1 open the about window.
+    Commands = new TWindowCommands(this, [this] { Label2Click(); });
     setupAccessibility();
     Closing = new TCloseRequests(this);
 }
@@ -83,41 +81,6 @@ void TForm1::setupControls()
     Layout->Resized(size());
 }
 
-void TForm1::setupCommands()
-{
-    // The window's commands, each with its key: disabled while a feedback is up, since a
-    // command was meant for the board that is going away. "?" and assistive technology trigger
-    // the same actions, so the rule holds for them too.
-    Commands = new QActionGroup(this);
-    Commands->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
-    const auto command = [this](QKeySequence key, auto slot) {
-        auto *action = new QAction(Commands);
-        action->setShortcut(key);
-        connect(action, &QAction::triggered, this, slot);
-        addAction(action);
-        return action;
-    };
-    AboutCommand = command(Qt::Key_F1, &TForm1::Label2Click);
-    // The desktop's or the browser's full screen; the zoom follows the window's size and state.
-    command(Qt::Key_F11, [this] {
-        // A pupil who does not see the screen hears what the key did.
-        Announcer::Announce(this, Platform::ToggleFullScreen(this)
-                                      ? QStringLiteral("Во весь экран")
-                                      : QStringLiteral("Обычное окно"));
-    });
-    // The row of the grid under the cursor read out whole, for a pupil who hears the board.
-    command(Qt::Key_F2, [this] {
-        if (Game().CurrentTask())
-            BoardAccessibility::AnnounceRow(this);
-    });
-    // No screen reader takes F3 without its own modifier key.
-    command(Qt::Key_F3, [this] {
-        SetColourMarks(!ColourMarks());
-        Announcer::Announce(this, ColourMarks() ? QStringLiteral("Метки цветов включены")
-                                                : QStringLiteral("Метки цветов выключены"));
-    });
-}
-
 void TForm1::setupAccessibility()
 {
     // The names are read from the controls themselves, which outlive what is asked of them.
@@ -132,7 +95,7 @@ void TForm1::setupAccessibility()
         [this] { return TitleReader && TitleReader->Available(); });
     BoardAccessibility::ExposeAs(
         ui->Label2, QAccessible::Button, [] { return QStringLiteral("О программе"); },
-        [this] { AboutCommand->trigger(); });
+        [this] { Commands->About()->trigger(); });
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -217,7 +180,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton &&
             ui->Label2->rect().contains(mouse->position().toPoint()))
-            AboutCommand->trigger();
+            Commands->About()->trigger();
         return true;
     }
     return TBoard::eventFilter(watched, event);

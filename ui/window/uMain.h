@@ -11,14 +11,13 @@
 #include <chrono>
 #include <memory>
 
-class QAction;
-class QActionGroup;
 class QDialog;
 class TCloseRequests;
 class TFeedbackPanel;
 class TPictureBox;
 class TSpeaker;
 class TTitleReader;
+class TWindowCommands;
 
 namespace Ui {
 class TForm1;
@@ -67,7 +66,6 @@ private:
     void setupFonts();
     void setupStatusBar();
     void setupControls();
-    void setupCommands();
     void setupAccessibility();
 
     void FormShow();
@@ -91,8 +89,7 @@ private:
     bool Shown = false;
     QDialog *AboutForm = nullptr;
     TTitleReader *TitleReader = nullptr; // owned by the title
-    QActionGroup *Commands = nullptr;    // every command of the window, F1 and F11
-    QAction *AboutCommand = nullptr;
+    TWindowCommands *Commands = nullptr; // every command of the window, F1 to F11
     std::unique_ptr<TFeedbackPanel> Feedback;
     TCloseRequests *Closing = nullptr;
 };
