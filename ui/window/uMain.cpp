@@ -6,7 +6,6 @@
 #include "closerequests.h"
 #include "colourmark.h"
 #include "feedbackpanel.h"
-#include "graphicscolor.h"
 #include "phrases.h"
 #include "picturebox.h"
 #include "random.h"
@@ -20,7 +19,6 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QPainter>
 
 TForm1::TForm1(QWidget *parent, std::chrono::milliseconds feedbackDuration)
     : TBoard(parent), ui(std::make_unique<Ui::TForm1>())
@@ -117,35 +115,9 @@ void TForm1::FormShow()
 void TForm1::paintEvent(QPaintEvent *event)
 {
     TBoard::paintEvent(event);
-    PaintTaskColourMark();
-}
-
-void TForm1::PaintTaskColourMark()
-{
-    const TTask *task = Game().CurrentTask();
-    const auto shape = task ? ColourMark::ShapeOf(ToQColor(task->Color.Color)) : std::nullopt;
-    if (!ColourMarks() || !shape)
-        return;
-    // Right after the colour's name, above the small letters that follow it, as the mark stands
-    // at a letter's top right on the tiles: the title keeps its words and its width. The window
-    // paints under the title's text, which draws only its letters.
-    const QLabel *title = ui->Label1;
-    const QString text = title->text();
-    const QString &name = task->Color.ColorName;
-    const int nameAt = text.lastIndexOf(name);
-    if (nameAt < 0)
-        return;
-    const QFontMetrics metrics = title->fontMetrics();
-    const QRect inside = title->contentsRect();
-    const qreal zoom = Zoom().Value(), ratio = devicePixelRatioF();
-    const int textTop = inside.top() + (inside.height() - metrics.height()) / 2;
-    const QPointF corner(title->x() + inside.left() +
-                             metrics.horizontalAdvance(text.left(nameAt + name.size())) + zoom,
-                         title->y() + textTop + metrics.ascent() - metrics.xHeight() -
-                             (2 + ColourMark::Size) * zoom);
-    QPainter painter(this);
-    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    ColourMark::Paint(painter, *shape, ColourMark::DeviceBox(corner * ratio, zoom * ratio));
+    // The mark of the task's colour, beside its name in the title, while the marks show.
+    if (const TTask *task = Game().CurrentTask(); task && ColourMarks())
+        ColourMark::PaintInTitle(this, *ui->Label1, task->Color, Zoom().Value());
 }
 
 void TForm1::resizeEvent(QResizeEvent *event)

@@ -72,8 +72,6 @@ private:
     void FormResize();
     void FormCloseQuery(bool &CanClose);
     void Label2Click();
-    // The mark of the task's colour, beside its name in the title, while the marks show.
-    void PaintTaskColourMark();
 
     // What the game asks of its window, besides its board.
     void SetTitle(const QString &text) override;
