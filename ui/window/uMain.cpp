@@ -33,7 +33,9 @@ TForm1::TForm1(QWidget *parent, std::chrono::milliseconds feedbackDuration)
     setupControls();
     // "?" and F1 open the about window.
     Commands = new TWindowCommands(this, [this] { Label2Click(); });
-    setupAccessibility();
+    BoardAccessibility::InstallWindow(
+        this, ui->Label1, [this] { ReadTaskAloud(); },
+        [this] { return TitleReader && TitleReader->Available(); }, ui->Label2, Commands->About());
     Closing = new TCloseRequests(this);
 }
 
@@ -77,23 +79,6 @@ void TForm1::setupControls()
     // "?" sized above: the layout takes it as it is now.
     Layout = std::make_unique<TZoomedLayout>(this, ui->Label2, ui->StatusBar1);
     Layout->Resized(size());
-}
-
-void TForm1::setupAccessibility()
-{
-    // The names are read from the controls themselves, which outlive what is asked of them.
-    BoardAccessibility::Install(this, ui->Label1);
-    // The task line reads itself aloud, as a tap on it does, while speech is there.
-    BoardAccessibility::ExposeAs(
-        ui->Label1, QAccessible::StaticText, [title = ui->Label1] { return title->text(); },
-        [this] {
-            if (MayAct())
-                ReadTaskAloud();
-        },
-        [this] { return TitleReader && TitleReader->Available(); });
-    BoardAccessibility::ExposeAs(
-        ui->Label2, QAccessible::Button, [] { return QStringLiteral("О программе"); },
-        [this] { Commands->About()->trigger(); });
 }
 
 void TForm1::showEvent(QShowEvent *event)

@@ -66,7 +66,6 @@ private:
     void setupFonts();
     void setupStatusBar();
     void setupControls();
-    void setupAccessibility();
 
     void FormShow();
     void FormResize();
