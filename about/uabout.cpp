@@ -65,11 +65,26 @@ void TAboutForm::setupCredits(const TCredits &credits)
         label->setText(address);
         label->setVisible(!address.trimmed().isEmpty());
     }
+}
 
+void TAboutForm::MeasureTexts()
+{
+    // Measuring a text loads its face, which costs start-up more than building the whole
+    // window: it is done once, before the first opening or the first zoom, whichever comes
+    // first, from the texts and fonts the window was made with.
+    if (TextsMeasured)
+        return;
+    TextsMeasured = true;
     // A label is never narrower than its text: a wider face or a longer name than the layout was
     // made with widens it from its left edge instead of cutting the text off.
-    for (QLabel *label : findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
-        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+    for (auto &[control, designed] : DesignedPlaces)
+        if (auto *label = qobject_cast<QLabel *>(control)) {
+            designed.setWidth(std::max(designed.width(), label->sizeHint().width()));
+            label->resize(designed.width(), label->height());
+        }
+    DesignedFontPixels.emplace_back(this, QFontInfo(font()).pixelSize());
+    for (QWidget *control : findChildren<QWidget *>())
+        DesignedFontPixels.emplace_back(control, QFontInfo(control->font()).pixelSize());
 }
 
 void TAboutForm::setupLook()
@@ -106,9 +121,6 @@ void TAboutForm::setupAnchors()
     for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         DesignedPlaces.emplace_back(control, control->geometry());
     DesignedIconSize = ui->BitBtn1->iconSize();
-    DesignedFontPixels.emplace_back(this, QFontInfo(font()).pixelSize());
-    for (QWidget *control : findChildren<QWidget *>())
-        DesignedFontPixels.emplace_back(control, QFontInfo(control->font()).pixelSize());
 }
 
 QRect TAboutForm::Zoomed(const QRect &designed) const
@@ -123,6 +135,7 @@ void TAboutForm::SetZoom(qreal zoom)
 {
     if (zoom == ZoomFactor)
         return;
+    MeasureTexts();
     ZoomFactor = zoom;
     for (const auto &[control, pixels] : DesignedFontPixels) {
         QFont font = control->font();
@@ -147,6 +160,7 @@ void TAboutForm::setupConnections()
 
 void TAboutForm::showEvent(QShowEvent *event)
 {
+    MeasureTexts();
     QDialog::showEvent(event);
     // The window system sends show events of its own, when a minimised window comes back; only the
     // program's own showing is an opening.

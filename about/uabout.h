@@ -56,6 +56,7 @@ private:
     void setupLook();
     void setupAnchors();
     void setupConnections();
+    void MeasureTexts();
 
     void FormCreate();
     void FormShow();
@@ -81,6 +82,7 @@ private:
     // Every control's designed place and every text's designed pixel height, for the zoom.
     std::vector<std::pair<QWidget *, QRect>> DesignedPlaces;
     std::vector<std::pair<QWidget *, int>> DesignedFontPixels;
+    bool TextsMeasured = false;
 
     QVector<int> ShowCounters;
     QVector<int> History;
