@@ -6,6 +6,8 @@
 #include <QDirIterator>
 #include <QFont>
 #include <QFontDatabase>
+#include <QImageReader>
+#include <QPixmap>
 
 void UseProgramFont()
 {
@@ -25,7 +27,12 @@ QIcon ProgramIcon()
     // A window's title bar and task switcher take up to 64 pixels (32 at twice the density); the
     // larger sizes serve the desktop's menu from the installed icon theme. Every size given here
     // is decoded before the window first appears.
-    for (int size : {16, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/icon/timparo-%1.png").arg(size), QSize(size, size));
+    for (int size : {16, 32, 48, 64}) {
+        // Read as the PNG it is: a reader left to find the format itself first loads every
+        // image format plugin of the system to ask it.
+        QImageReader reader(QStringLiteral(":/icon/timparo-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
