@@ -6,8 +6,9 @@
 #include <QDirIterator>
 #include <QFont>
 #include <QFontDatabase>
-#include <QImageReader>
+#include <QImage>
 #include <QPixmap>
+#include <QResource>
 
 void UseProgramFont()
 {
@@ -26,13 +27,14 @@ QIcon ProgramIcon()
     QIcon icon;
     // A window's title bar and task switcher take up to 64 pixels (32 at twice the density); the
     // larger sizes serve the desktop's menu from the installed icon theme. Every size given here
-    // is decoded before the window first appears.
+    // goes to the window before it first appears: they are kept as their pixels, which costs
+    // start-up nothing to decode.
     for (int size : {16, 32, 48, 64}) {
-        // Read as the PNG it is: a reader left to find the format itself first loads every
-        // image format plugin of the system to ask it.
-        QImageReader reader(QStringLiteral(":/icon/timparo-%1.png").arg(size), "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
+        const QByteArray pixels =
+            QResource(QStringLiteral(":/icon/timparo-%1.rgba").arg(size)).uncompressedData();
+        icon.addPixmap(
+            QPixmap::fromImage(QImage(reinterpret_cast<const uchar *>(pixels.constData()), size,
+                                      size, size * 4, QImage::Format_RGBA8888)));
     }
     return icon;
 }
