@@ -57,6 +57,7 @@ private:
     void setupLook();
     void setupAnchors();
     void setupConnections();
+    void MeasureTexts();
 
     void FormCreate();
     void FormShow();
@@ -79,8 +80,9 @@ private:
     std::vector<TAnchoredControl> AnchoredControls;
     qreal ZoomFactor = 1;
     // Every control's designed place, every text's designed pixel height and the OK glyph's
-    // size, for the zoom.
+    // size, for the zoom: taken once the texts are first measured.
     TZoomedControls Designed;
+    bool TextsMeasured = false;
 
     QVector<int> ShowCounters;
     QVector<int> History;

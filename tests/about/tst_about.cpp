@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Timparo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Guards the about window: the sayings rotation driven through its buttons, the credits and the
-// two addresses, given or not, the layout and its anchors, and how the controls behave. Does not
+// two addresses, given or not, the layout, its anchors and its zoom, and how the controls behave.
+// Does not
 // look at the wording of the sayings, nor at how the main window opens this one.
 #include "sayings.h"
 #include "scriptedrandom.h"
@@ -20,6 +21,8 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
+#include <vector>
 
 namespace {
 template <typename T> T *Control(const TAboutForm &form, const QString &name)
@@ -147,6 +150,8 @@ private slots:
     void anchoredControlsFollowTheWindowsSize();
     void zoomedEveryControlAndTextIsItsDesignZoomed_data();
     void zoomedEveryControlAndTextIsItsDesignZoomed();
+    void aWindowZoomedBeforeItOpensIsLaidOutAsOneZoomedWhileOpen_data();
+    void aWindowZoomedBeforeItOpensIsLaidOutAsOneZoomedWhileOpen();
 
     void enterClosesTheWindowThroughTheOkButton();
     void tabGoesFromOkToBackToSayingToForward();
@@ -629,6 +634,49 @@ void AboutTest::zoomedEveryControlAndTextIsItsDesignZoomed()
         QCOMPARE(Named(it.key(), QFontInfo(it.key()->font()).pixelSize()),
                  Named(it.key(), it.value()));
     QCOMPARE(ok->iconSize(), designedIcon);
+}
+
+void AboutTest::aWindowZoomedBeforeItOpensIsLaidOutAsOneZoomedWhileOpen_data()
+{
+    QTest::addColumn<qreal>("zoom");
+    QTest::newRow("smaller") << 0.775;
+    QTest::newRow("larger") << 1.45;
+}
+
+void AboutTest::aWindowZoomedBeforeItOpensIsLaidOutAsOneZoomedWhileOpen()
+{
+    QFETCH(qreal, zoom);
+    TScriptedRandom random;
+    // Names longer than the layout was made for, whose labels are widened for them.
+    const TCredits longNames{QStringLiteral("Константинопольский Вениамин Аристархович"),
+                             QStringLiteral("Ивановская-Петропавловская Мария"), Given.Url1,
+                             Given.Url2};
+    TAboutForm zoomedFirst(nullptr, longNames);
+    zoomedFirst.SetZoom(zoom);
+    zoomedFirst.show();
+    TAboutForm openedFirst(nullptr, longNames);
+    openedFirst.show();
+    QVERIFY(Control<QLabel>(openedFirst, "Label2")->width() > 179);
+    std::vector<std::pair<QLabel *, QRect>> atOne;
+    for (QLabel *label : openedFirst.findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        atOne.emplace_back(label, label->geometry());
+    openedFirst.SetZoom(zoom);
+
+    // Each label where the zoom puts the place it had, widened as it was: by its edges.
+    const auto zoomed = [zoom](int designed) { return qRound(designed * zoom); };
+    for (const auto &[label, place] : atOne) {
+        const QRect expected(zoomed(place.left()), zoomed(place.top()),
+                             zoomed(place.left() + place.width()) - zoomed(place.left()),
+                             zoomed(place.top() + place.height()) - zoomed(place.top()));
+        QCOMPARE(label->geometry(), expected);
+    }
+
+    QCOMPARE(zoomedFirst.size(), openedFirst.size());
+    for (QWidget *control : openedFirst.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const QWidget *twin = Control<QWidget>(zoomedFirst, control->objectName());
+        QCOMPARE(twin->geometry(), control->geometry());
+        QCOMPARE(twin->font().pixelSize(), control->font().pixelSize());
+    }
 }
 
 void AboutTest::enterClosesTheWindowThroughTheOkButton()

@@ -31,8 +31,12 @@ public:
     void Show(const QString &text, TGraphicsColor color, TPictureBox *picture);
 
 private:
+    class TFontWhenShown;
+
     QWidget *Panel;
     QPlainTextEdit *Text;
     QWidget *PictureUnder;
     std::chrono::milliseconds Duration;
+    // Keeps the text box from laying out its text in a new font while it is hidden.
+    TFontWhenShown *TextFont;
 };

@@ -6,6 +6,9 @@
 #include <QDirIterator>
 #include <QFont>
 #include <QFontDatabase>
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
 
 void UseProgramFont()
 {
@@ -24,8 +27,14 @@ QIcon ProgramIcon()
     QIcon icon;
     // A window's title bar and task switcher take up to 64 pixels (32 at twice the density); the
     // larger sizes serve the desktop's menu from the installed icon theme. Every size given here
-    // is decoded before the window first appears.
-    for (int size : {16, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/icon/timparo-%1.png").arg(size), QSize(size, size));
+    // goes to the window before it first appears: they are kept as their pixels, which costs
+    // start-up nothing to decode.
+    for (int size : {16, 32, 48, 64}) {
+        const QByteArray pixels =
+            QResource(QStringLiteral(":/icon/timparo-%1.rgba").arg(size)).uncompressedData();
+        icon.addPixmap(
+            QPixmap::fromImage(QImage(reinterpret_cast<const uchar *>(pixels.constData()), size,
+                                      size, size * 4, QImage::Format_RGBA8888)));
+    }
     return icon;
 }
