@@ -6,9 +6,12 @@
 // them. The board, the game and the play code never ask which it is.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
+class QDialog;
+class QObject;
 class QWidget;
 class TSpeaker;
 
@@ -25,4 +28,12 @@ bool ToggleFullScreen(QWidget *window);
 // Closing while a level is in play. The desktop's window asks its own question as it closes;
 // a tab cannot, so the browser asks "leave the page?" whenever inPlay says so.
 void AskBeforeLeaving(std::function<bool()> inPlay);
+// Waits a feedback's time out, then calls over, unless context is gone by then. The desktop
+// waits in a nested event loop and returns after over has run, so that what called it stands
+// still meanwhile; a page's one thread must go back to the browser, so there a timer calls over
+// and this returns at once.
+void WaitOut(std::chrono::milliseconds duration, QObject *context, std::function<void()> over);
+// Opens a dialog modal over its window: the desktop returns once it is closed (exec), the page
+// at once (open), for the same reason.
+void OpenModal(QDialog *dialog);
 } // namespace Platform

@@ -3,6 +3,8 @@
 #include "platform.h"
 #include "webspeaker.h"
 
+#include <QDialog>
+#include <QTimer>
 #include <QWidget>
 
 #include <emscripten/html5.h>
@@ -49,4 +51,15 @@ void Platform::AskBeforeLeaving(std::function<bool()> inPlay)
 {
     LevelInPlay = std::move(inPlay);
     emscripten_set_beforeunload_callback(nullptr, AskWhileInPlay);
+}
+
+void Platform::WaitOut(std::chrono::milliseconds duration, QObject *context,
+                       std::function<void()> over)
+{
+    QTimer::singleShot(duration, context, std::move(over));
+}
+
+void Platform::OpenModal(QDialog *dialog)
+{
+    dialog->open();
 }

@@ -5,10 +5,10 @@
 #include "graphicscolor.h"
 #include "picturebox.h"
 
+#include "platform.h"
+
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QPlainTextEdit>
-#include <QTimer>
 
 TFeedbackPanel::TFeedbackPanel(QWidget *panel, QPlainTextEdit *text, QWidget *pictureUnder,
                                std::chrono::milliseconds duration)
@@ -26,7 +26,8 @@ TFeedbackPanel::TFeedbackPanel(QWidget *panel, QPlainTextEdit *text, QWidget *pi
     Text->setPalette(palette);
 }
 
-void TFeedbackPanel::Show(const QString &text, TGraphicsColor color, TPictureBox *picture)
+void TFeedbackPanel::Show(const QString &text, TGraphicsColor color, TPictureBox *picture,
+                          std::function<void()> over)
 {
     Text->setPlainText(text);
     QPalette palette = Text->palette();
@@ -36,14 +37,12 @@ void TFeedbackPanel::Show(const QString &text, TGraphicsColor color, TPictureBox
     // Above every tile, below the status bar and the message panel.
     picture->stackUnder(PictureUnder);
     picture->show();
-    {
-        QEventLoop loop;
-        QTimer::singleShot(Duration, &loop, &QEventLoop::quit);
-        loop.exec();
+    Platform::WaitOut(Duration, Panel, [this, picture, over = std::move(over)] {
         // Whatever the platform has queued by now came while the feedback was up.
         QCoreApplication::processEvents();
-    }
-    picture->hide();
-    Panel->hide();
-    Text->clear();
+        picture->hide();
+        Panel->hide();
+        Text->clear();
+        over();
+    });
 }

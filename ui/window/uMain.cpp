@@ -226,7 +226,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 void TForm1::Label2Click()
 {
     if (AboutForm)
-        AboutForm->exec();
+        Platform::OpenModal(AboutForm);
 }
 
 void TForm1::SetSpeaker(TSpeaker *speaker)
@@ -292,14 +292,18 @@ void TForm1::ShowFeedback(const QString &text, TGraphicsColor color, TPictureBox
     Commands->setEnabled(false);
     // Said at once, cutting short whatever a screen reader is still saying.
     BoardAccessibility::AnnounceFeedback(this, text);
-    Feedback->Show(text, color, picture);
-    Commands->setEnabled(true);
-    SetFeedbackUp(false);
+    Feedback->Show(text, color, picture, [this] {
+        Commands->setEnabled(true);
+        SetFeedbackUp(false);
+        // The next board is built now, before any input that waited reaches it.
+        FeedbackOver();
+    });
 }
 
 void TForm1::ShowMessage(const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, windowTitle(), text, QMessageBox::Ok, this);
-    TWholeDialogs::Keep(&box);
-    box.exec();
+    auto *box = new QMessageBox(QMessageBox::NoIcon, windowTitle(), text, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    TWholeDialogs::Keep(box);
+    Platform::OpenModal(box);
 }
