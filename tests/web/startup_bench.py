@@ -2,13 +2,14 @@
 # SPDX-FileCopyrightText: 2026 Timparo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up of the page in Debian's headless Chromium, against a bare Qt for WebAssembly window
-built and loaded the same way: from navigation to the grid frame's left edge (page pixel 10, 300)
-painted black, each run in a fresh Chromium with an empty cache, the site served from 127.0.0.1.
+built and loaded the same way (linked without asyncify, as the game is): from navigation to the
+grid frame's left edge (page pixel 10, 300) painted black, each run in a fresh Chromium with an
+empty cache, the site served from 127.0.0.1.
 Prints the median and the spread of each, and the download sizes. A benchmark: it fails nothing.
 
-    startup_bench.py RUNS GAME_SITE BARE_SITE [PLAIN_BARE_SITE]
+    startup_bench.py RUNS GAME_SITE BARE_SITE [ASYNCIFY_BARE_SITE]
 
-PLAIN_BARE_SITE, the bare window linked without asyncify, shows what asyncify costs.
+ASYNCIFY_BARE_SITE, the bare window linked with asyncify, shows what asyncify would cost.
 """
 import base64
 import functools
@@ -25,7 +26,7 @@ from devtools import Browser
 runs = int(sys.argv[1])
 sites = {"game": sys.argv[2], "bare window": sys.argv[3]}
 if len(sys.argv) > 4:
-    sites["bare window without asyncify"] = sys.argv[4]
+    sites["bare window with asyncify"] = sys.argv[4]
 
 
 class Quiet(http.server.SimpleHTTPRequestHandler):
