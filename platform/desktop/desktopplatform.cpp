@@ -3,6 +3,7 @@
 #include "desktopspeaker.h"
 #include "platform.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
 #include <QPointer>
@@ -29,6 +30,11 @@ bool Platform::ToggleFullScreen(QWidget *window)
 void Platform::AskBeforeLeaving(std::function<bool()>)
 {
     // The window's own exit question asks as it closes.
+}
+
+void Platform::UseProgramIcon(const QIcon &icon)
+{
+    QApplication::setWindowIcon(icon);
 }
 
 void Platform::WaitOut(std::chrono::milliseconds duration, QObject *context,

@@ -4,6 +4,7 @@
 #include "webspeaker.h"
 
 #include <QDialog>
+#include <QIcon>
 #include <QTimer>
 #include <QWidget>
 
@@ -53,6 +54,15 @@ void Platform::AskBeforeLeaving(std::function<bool()> inPlay)
     emscripten_set_beforeunload_callback(nullptr, AskWhileInPlay);
 }
 
+namespace {
+QIcon Icon;
+} // namespace
+
+void Platform::UseProgramIcon(const QIcon &icon)
+{
+    Icon = icon;
+}
+
 void Platform::WaitOut(std::chrono::milliseconds duration, QObject *context,
                        std::function<void()> over)
 {
@@ -61,5 +71,6 @@ void Platform::WaitOut(std::chrono::milliseconds duration, QObject *context,
 
 void Platform::OpenModal(QDialog *dialog)
 {
+    dialog->setWindowIcon(Icon);
     dialog->open();
 }
