@@ -5,10 +5,10 @@
 #include "graphicscolor.h"
 #include "picturebox.h"
 
+#include "platform.h"
+
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QPlainTextEdit>
-#include <QTimer>
 
 #include <utility>
 
@@ -69,7 +69,8 @@ TFeedbackPanel::TFeedbackPanel(QWidget *panel, QPlainTextEdit *text, QWidget *pi
     Text->setPalette(palette);
 }
 
-void TFeedbackPanel::Show(const QString &text, TGraphicsColor color, TPictureBox *picture)
+void TFeedbackPanel::Show(const QString &text, TGraphicsColor color, TPictureBox *picture,
+                          std::function<void()> over)
 {
     // Laid out once, in the message's font.
     TextFont->Take();
@@ -81,14 +82,12 @@ void TFeedbackPanel::Show(const QString &text, TGraphicsColor color, TPictureBox
     // Above every tile, below the status bar and the message panel.
     picture->stackUnder(PictureUnder);
     picture->show();
-    {
-        QEventLoop loop;
-        QTimer::singleShot(Duration, &loop, &QEventLoop::quit);
-        loop.exec();
+    Platform::WaitOut(Duration, Panel, [this, picture, over = std::move(over)] {
         // Whatever the platform has queued by now came while the feedback was up.
         QCoreApplication::processEvents();
-    }
-    picture->hide();
-    Panel->hide();
-    Text->clear();
+        picture->hide();
+        Panel->hide();
+        Text->clear();
+        over();
+    });
 }

@@ -12,9 +12,10 @@
 
 void UseProgramFont()
 {
-    // A build that carries the face (the Windows one) registers it first, so that the board is
-    // drawn in the very letters it is laid out for; elsewhere the system's copy is used.
-    QDirIterator carried(QStringLiteral(":/fonts"), {QStringLiteral("*.ttf")});
+    // A build that carries the face (the Windows one and the page) registers it first, so that
+    // the board is drawn in the very letters it is laid out for; elsewhere the system's copy is
+    // used. Listed without a name filter, which would cost the page a regular expression.
+    QDirIterator carried(QStringLiteral(":/carried-fonts"), QDir::Files);
     while (carried.hasNext())
         QFontDatabase::addApplicationFont(carried.next());
     QFont font = QApplication::font();

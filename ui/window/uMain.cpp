@@ -8,6 +8,7 @@
 #include "feedbackpanel.h"
 #include "phrases.h"
 #include "picturebox.h"
+#include "platform.h"
 #include "random.h"
 #include "titlereader.h"
 #include "ui_uMain.h"
@@ -146,7 +147,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 void TForm1::Label2Click()
 {
     if (AboutForm)
-        AboutForm->exec();
+        Platform::OpenModal(AboutForm);
 }
 
 void TForm1::SetSpeaker(TSpeaker *speaker)
@@ -212,14 +213,18 @@ void TForm1::ShowFeedback(const QString &text, TGraphicsColor color, TPictureBox
     Commands->setEnabled(false);
     // Said at once, cutting short whatever a screen reader is still saying.
     BoardAccessibility::AnnounceFeedback(this, text);
-    Feedback->Show(text, color, picture);
-    Commands->setEnabled(true);
-    SetFeedbackUp(false);
+    Feedback->Show(text, color, picture, [this] {
+        Commands->setEnabled(true);
+        SetFeedbackUp(false);
+        // The next board is built now, before any input that waited reaches it.
+        FeedbackOver();
+    });
 }
 
 void TForm1::ShowMessage(const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, windowTitle(), text, QMessageBox::Ok, this);
-    TWholeDialogs::Keep(&box);
-    box.exec();
+    auto *box = new QMessageBox(QMessageBox::NoIcon, windowTitle(), text, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    TWholeDialogs::Keep(box);
+    Platform::OpenModal(box);
 }
