@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 Timparo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What a screen reader in the browser gets of the game. Qt for WebAssembly mirrors the window's
+// accessible objects as hidden elements of the page (the task line, the answer row's windows,
+// the grid «Буквы» and its eighteen letters with their descriptions, "?"), but only once a
+// hidden button of its own, «Enable Screen Reader», has been pressed; and it tells the browser
+// of no announcement and no move of the focus. So the page turns the mirror on by itself, and
+// every sentence the announcer says goes into a live region of the page, which a screen reader
+// says at once. Nothing of either shows on screen.
+#pragma once
+
+namespace WebScreenReader {
+// Call once the main window is shown, before the event loop starts: the mirror is turned on
+// from the loop, once Qt knows the application's objects.
+void Start();
+} // namespace WebScreenReader
