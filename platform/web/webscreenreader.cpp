@@ -5,7 +5,7 @@
 #include "announcer.h"
 
 #include <QAccessible>
-#include <QTimer>
+#include <QGuiApplication>
 #include <QWindow>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -16,6 +16,11 @@
 using emscripten::val;
 
 namespace {
+QPlatformAccessibility *QtAccessibility()
+{
+    return QGuiApplicationPrivate::platformIntegration()->accessibility();
+}
+
 // The page's id of the region the sentences are said through.
 constexpr const char *LiveRegionId = "timparo-said";
 
@@ -48,22 +53,44 @@ void Say(const QString &text)
     LiveRegion().call<void>("replaceChildren", sentence);
 }
 
-// What Qt tells of a change, passed on to its mirror, but for an object whose window has begun to
-// be made and has no place in the page yet: Qt 6.8's mirror takes such a window for one that
-// has, and stops the program (the about window, as it first opens). What was left out, the
-// mirror reads again as the window shows.
-void PassOnToMirror(QAccessibleEvent *event)
+// A control that took the focus, said as a screen reader on the desktop says it: its name and
+// its description, for a letter under the cursor «Н. синий, ряд 1, место 1». A window taking
+// it back (the cursor hidden by a press of the mouse) says nothing.
+void SayFocus(QAccessibleInterface *iface)
+{
+    switch (iface->role()) {
+    case QAccessible::Window:
+    case QAccessible::Dialog:
+    case QAccessible::Client:
+        return;
+    default:
+        break;
+    }
+    const QString name = iface->text(QAccessible::Name);
+    if (name.isEmpty())
+        return;
+    const QString description = iface->text(QAccessible::Description);
+    Say(description.isEmpty() ? name : name + QStringLiteral(". ") + description);
+}
+
+// What Qt tells of a change: a move of the focus said, since Qt's mirror moves no focus; and the
+// change passed on to the mirror, but for an object whose window has begun to be made and has
+// no place in the page yet: Qt 6.8's mirror takes such a window for one that has, and stops the
+// program (the about window, as it first opens). What was left out, the mirror reads again as
+// the window shows.
+void PassOn(QAccessibleEvent *event)
 {
     QAccessibleInterface *iface = event->accessibleInterface();
     if (iface && iface->isValid()) {
+        if (event->type() == QAccessible::Focus)
+            SayFocus(iface);
         QWindow *window = iface->window();
         if (!window && iface->parent())
             window = iface->parent()->window();
         if (window && !window->handle())
             return;
     }
-    if (QPlatformAccessibility *mirror =
-            QGuiApplicationPrivate::platformIntegration()->accessibility())
+    if (QPlatformAccessibility *mirror = QtAccessibility())
         mirror->notifyAccessibilityUpdate(event);
 }
 
@@ -88,8 +115,14 @@ void WebScreenReader::Start()
 {
     LiveRegion();
     Announcer::SetEcho(Say);
-    QAccessible::installUpdateHandler(PassOnToMirror);
-    // Qt walks the application's objects as the mirror comes on, and it knows them only once the
-    // event loop has started.
-    QTimer::singleShot(0, TurnOnQtMirror);
+    QAccessible::installUpdateHandler(PassOn);
+    // Qt for WebAssembly never counts a screen reader active, and without one the board tells
+    // of no move of the cursor. A page cannot know whether one listens: it counts one always.
+    if (QPlatformAccessibility *platform = QtAccessibility())
+        platform->setActive(true);
+    // Qt walks the application's objects as the mirror comes on, from the root it is given as
+    // the event loop starts; given it now, the mirror comes on before anything is announced,
+    // so that no sentence is left in it as text of the page.
+    QAccessible::setRootObject(qApp);
+    TurnOnQtMirror();
 }

@@ -6,12 +6,11 @@
 // the grid «Буквы» and its eighteen letters with their descriptions, "?"), but only once a
 // hidden button of its own, «Enable Screen Reader», has been pressed; and it tells the browser
 // of no announcement and no move of the focus. So the page turns the mirror on by itself, and
-// every sentence the announcer says goes into a live region of the page, which a screen reader
-// says at once. Nothing of either shows on screen.
+// every sentence the announcer says, and every move of the focus, goes into a live region of the
+// page, which a screen reader says at once. Nothing of either shows on screen.
 #pragma once
 
 namespace WebScreenReader {
-// Call once the main window is shown, before the event loop starts: the mirror is turned on
-// from the loop, once Qt knows the application's objects.
+// Call once, as soon as the main window is shown: its mirror is made then.
 void Start();
 } // namespace WebScreenReader

@@ -419,28 +419,47 @@ def case_screen_reader(browser):
           f"the page's live regions: {regions}")
     rect = browser.evaluate(f"(r => [r.width, r.height])({SAID}.getBoundingClientRect())")
     check(rect[0] <= 1 and rect[1] <= 1, f"the live region takes {rect} on screen")
+    # Said, and gone: no sentence stays in the mirror as text of the page.
+    check(not browser.evaluate(f"""[...{MIRROR}.querySelectorAll('.qt-window-a11y-container > *')]
+        .some(e => e.getAttribute('aria-hidden') !== 'true' &&
+                   e.textContent === {json.dumps(task + '.')})"""),
+          "the task's sentence stays in the mirror as text of the page")
     print(f"ok: the task is said through an assertive live region: {regions[0]['text']}")
 
-    # A placement, and a letter placed after a Tab, which must not take the keys from the game
+    # The cursor shown on the first letter and placing it, then moved by Tab onto the second and
+    # placing that: each move of the cursor said as the desktop's screen reader says the letter
+    # that takes the focus, each placement with the row. Tab must not take the keys from the game
     # into the mirror's elements.
-    first, second = letters[(1, 1)][0], letters[(1, 2)][0]
+    (first, first_colour), (second, second_colour) = letters[(1, 1)], letters[(1, 2)]
     rest = ["пусто"] * (len(slots) - 2)
-    expected = [f"{first} — первое окошко: " + ", ".join([first, "пусто"] + rest),
+    expected = [f"{first}. {first_colour}, ряд 1, место 1",
+                f"{first} — первое окошко: " + ", ".join([first, "пусто"] + rest),
+                f"{second}. {second_colour}, ряд 1, место 2",
                 f"{second} — второе окошко: " + ", ".join([first, second] + rest)]
     browser.evaluate("window.saidSentences = []")
     browser.key(" ", "Space", 32)
     browser.key(" ", "Space", 32)
     browser.key("Tab", "Tab", 9)
     browser.key(" ", "Space", 32)
-    check(browser.wait_for(f"window.saidSentences.length >= 2", 5) and
-          said_sentences(browser) == expected, f"the placements said {said_sentences(browser)}")
+    check(browser.wait_for(f"window.saidSentences.length >= {len(expected)}", 5) and
+          said_sentences(browser) == expected, f"the keys said {said_sentences(browser)}")
     check(browser.evaluate(f"!{MIRROR}.activeElement || !{MIRROR}.activeElement"
                            ".closest('.qt-window-a11y-container')"),
           "the focus went into the mirror")
     look = board_until(browser, "look", "reader-placed")
     check(slot_filled(look, 0) and slot_filled(look, 1) and not slot_filled(look, 2),
           f"the row on screen is not as said:\n{look}")
-    print(f"ok: each placement is said as the row shows it: {' / '.join(expected)}")
+    print(f"ok: each move of the cursor and each placement is said as the row shows it: "
+          f"{' / '.join(expected)}")
+
+    # Back onto a placed letter: it is said as lying in a window.
+    browser.evaluate("window.saidSentences = []")
+    browser.key("ArrowLeft", "ArrowLeft", 37)
+    check(browser.wait_for("window.saidSentences.length >= 1", 5) and
+          said_sentences(browser) == [f"{first}. {first_colour}, в окошке, ряд 1, место 1"],
+          f"the cursor back on the placed letter said {said_sentences(browser)}")
+    browser.key("ArrowRight", "ArrowRight", 39)
+    check(browser.wait_for("window.saidSentences.length >= 2", 5), "ArrowRight said nothing")
 
     # The same sentence twice running is said twice: the grid's edge, upwards from the top row.
     browser.evaluate("window.saidSentences = []")
@@ -450,6 +469,52 @@ def case_screen_reader(browser):
           said_sentences(browser) == ["Край", "Край"],
           f"two arrows at the edge said {said_sentences(browser)}")
     print("ok: the grid's edge twice running is said twice")
+
+    # F1 opens the about window over the board; its mirror shows, and paging says the sayings.
+    browser.key("F1", "F1", 112)
+    deadline = time.monotonic() + 10
+    while not (next_saying := mirror_rect(browser, "e => e.textContent === 'Следующая мысль'")):
+        check(time.monotonic() < deadline, "F1 opened no about window")
+        time.sleep(0.3)
+    browser.evaluate("window.saidSentences = []")
+    click(browser, *next_saying)
+    click(browser, *next_saying)
+    # The button is said as the click gives it the focus, then each new saying.
+    check(browser.wait_for("window.saidSentences.length >= 3", 5), "paging said too little")
+    said = said_sentences(browser)
+    sayings = said[1:]
+    check(len(said) == 3 and said[0] == "Следующая мысль" and sayings[0] != sayings[1] and
+          all(len(s) > 20 and s[-1] in ".!" for s in sayings), f"paging said {said}")
+    print(f"ok: F1 opens the about window; each saying paged to is said: {sayings[0]}")
+    # Back on the board, the letter under the cursor is said again.
+    browser.evaluate("window.saidSentences = []")
+    browser.key("Escape", "Escape", 27)
+    check(browser.wait_for("window.saidSentences.length >= 1", 5) and
+          said_sentences(browser) == [f"{second}. {second_colour}, в окошке, ряд 1, место 2"],
+          f"back on the board {said_sentences(browser)} was said")
+    board_until(browser, "look", "reader-after-about")
+
+    # The row filled up, whatever word it makes: the rest of the moves and placements, the
+    # feedback, and the next board's task, which the mirror's task line shows by then too.
+    browser.evaluate("window.saidSentences = []")
+    for _ in range(len(slots) - 2):
+        browser.key("Tab", "Tab", 9)
+        browser.key(" ", "Space", 32)
+    # A move and a placement for each letter left, the feedback and the task.
+    count = 2 * (len(slots) - 2) + 2
+    check(browser.wait_for(f"window.saidSentences.length >= {count}", FEEDBACK_SECONDS + 5),
+          f"a full row said {said_sentences(browser)}")
+    sentences = said_sentences(browser)
+    check(len(sentences) == count, f"a full row said {sentences}")
+    feedback, next_task = sentences[-2:]
+    check(feedback in ("Неправильно, попробуй еще раз", "Правильно!", "Молодец!", "Верно!"),
+          f"the feedback said {feedback!r}")
+    check(all(", ряд 1, место " in s for s in sentences[:-2:2]) and
+          all(" окошко: " in s for s in sentences[1:-2:2]), f"the row filled up said {sentences}")
+    tasks = [n["value"] for n in heard(browser) if n["role"] == "textbox" and n["value"]]
+    check(len(tasks) == 1 and next_task.startswith(tasks[0] + "."),
+          f"the next task said {next_task!r}, the task line is {tasks}")
+    print(f"ok: the full row said, then «{feedback}» and the next task: {next_task}")
 
 
 # The addresses the credited build's about window shows (web/CMakeLists.txt).
