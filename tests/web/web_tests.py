@@ -492,7 +492,6 @@ def case_screen_reader(browser):
     check(browser.wait_for("window.saidSentences.length >= 1", 5) and
           said_sentences(browser) == [f"{second}. {second_colour}, в окошке, ряд 1, место 2"],
           f"back on the board {said_sentences(browser)} was said")
-    board_until(browser, "look", "reader-after-about")
 
     # The row filled up, whatever word it makes: the rest of the moves and placements, the
     # feedback, and the next board's task, which the mirror's task line shows by then too.
