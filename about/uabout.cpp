@@ -9,7 +9,6 @@
 
 #include <QAccessible>
 #include <QDesktopServices>
-#include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QShowEvent>
@@ -65,11 +64,24 @@ void TAboutForm::setupCredits(const TCredits &credits)
         label->setText(address);
         label->setVisible(!address.trimmed().isEmpty());
     }
+}
 
+void TAboutForm::MeasureTexts()
+{
+    // Measuring a text loads its face, which costs start-up more than building the whole
+    // window: it is done once, before the first opening or the first zoom, whichever comes
+    // first, from the texts and fonts the window was made with.
+    if (TextsMeasured)
+        return;
+    TextsMeasured = true;
     // A label is never narrower than its text: a wider face or a longer name than the layout was
     // made with widens it from its left edge instead of cutting the text off.
     for (QLabel *label : findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
         label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        Designed.TakePlace(control);
+    Designed.TakeIconSize(ui->BitBtn1);
+    Designed.TakeShownFonts(this);
 }
 
 void TAboutForm::setupLook()
@@ -103,36 +115,15 @@ void TAboutForm::setupAnchors()
     };
     for (const auto &[control, edges] : anchors)
         AnchoredControls.push_back({control, edges, control->geometry()});
-    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        DesignedPlaces.emplace_back(control, control->geometry());
-    DesignedIconSize = ui->BitBtn1->iconSize();
-    DesignedFontPixels.emplace_back(this, QFontInfo(font()).pixelSize());
-    for (QWidget *control : findChildren<QWidget *>())
-        DesignedFontPixels.emplace_back(control, QFontInfo(control->font()).pixelSize());
-}
-
-QRect TAboutForm::Zoomed(const QRect &designed) const
-{
-    // By its edges, so that controls that touch still touch.
-    const int left = Zoomed(designed.left()), top = Zoomed(designed.top());
-    return {left, top, Zoomed(designed.left() + designed.width()) - left,
-            Zoomed(designed.top() + designed.height()) - top};
 }
 
 void TAboutForm::SetZoom(qreal zoom)
 {
     if (zoom == ZoomFactor)
         return;
+    MeasureTexts();
     ZoomFactor = zoom;
-    for (const auto &[control, pixels] : DesignedFontPixels) {
-        QFont font = control->font();
-        font.setPixelSize(std::max(1, Zoomed(pixels)));
-        control->setFont(font);
-    }
-    for (const auto &[control, designed] : DesignedPlaces)
-        control->setGeometry(Zoomed(designed));
-    ui->BitBtn1->setIconSize(
-        QSize(Zoomed(DesignedIconSize.width()), Zoomed(DesignedIconSize.height())));
+    Designed.SetZoom(TZoom(zoom));
     resize(Zoomed(DesignedSize.width()), Zoomed(DesignedSize.height()));
 }
 
@@ -147,6 +138,7 @@ void TAboutForm::setupConnections()
 
 void TAboutForm::showEvent(QShowEvent *event)
 {
+    MeasureTexts();
     QDialog::showEvent(event);
     // The window system sends show events of its own, when a minimised window comes back; only the
     // program's own showing is an opening.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "credits.h"
+#include "zoomedcontrols.h"
 
 #include <QAccessible>
 #include <QDialog>
@@ -56,6 +57,7 @@ private:
     void setupLook();
     void setupAnchors();
     void setupConnections();
+    void MeasureTexts();
 
     void FormCreate();
     void FormShow();
@@ -69,18 +71,18 @@ private:
     void Label6Click();
     void OpenAddressOf(const QLabel *label);
 
-    // A designed length at the zoom.
-    int Zoomed(int designed) const { return qRound(designed * ZoomFactor); }
-    QRect Zoomed(const QRect &designed) const;
+    // A designed length or place at the zoom.
+    int Zoomed(int designed) const { return TZoom(ZoomFactor).ToWindow(designed); }
+    QRect Zoomed(const QRect &designed) const { return TZoom(ZoomFactor).ToWindow(designed); }
 
     std::unique_ptr<Ui::TAboutForm> ui;
     QSize DesignedSize;
     std::vector<TAnchoredControl> AnchoredControls;
     qreal ZoomFactor = 1;
-    QSize DesignedIconSize;
-    // Every control's designed place and every text's designed pixel height, for the zoom.
-    std::vector<std::pair<QWidget *, QRect>> DesignedPlaces;
-    std::vector<std::pair<QWidget *, int>> DesignedFontPixels;
+    // Every control's designed place, every text's designed pixel height and the OK glyph's
+    // size, for the zoom: taken once the texts are first measured.
+    TZoomedControls Designed;
+    bool TextsMeasured = false;
 
     QVector<int> ShowCounters;
     QVector<int> History;

@@ -55,7 +55,7 @@ int main(int argc, char *argv[])
     // Ties the window to its menu entry on desktops that look for it (Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.timparo.Timparo"));
     UseProgramFont();
-    QApplication::setWindowIcon(ProgramIcon());
+    Platform::UseProgramIcon(ProgramIcon());
 
     // Outlives the window that speaks through it.
     const std::unique_ptr<TSpeaker> Speaker = Platform::MakeSpeaker();

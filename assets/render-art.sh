@@ -46,6 +46,12 @@ for size in 32 16; do
     render "$icon/timparo-small.svg" "$icon/timparo-$size.png" "$size" "$size"
 done
 
+# The window's sizes also as raw pixels, which the program shows without decoding them.
+for size in 64 48 32 16; do
+    convert "$icon/timparo-$size.png" -depth 8 "RGBA:$icon/timparo-$size.rgba"
+    echo "$icon/timparo-$size.rgba: $(stat -c %s "$icon/timparo-$size.rgba") bytes"
+done
+
 convert "$icon/timparo-16.png" "$icon/timparo-32.png" "$icon/timparo-48.png" \
         "$icon/timparo-64.png" "$icon/timparo-128.png" "$icon/timparo-256.png" \
         "$icon/timparo.ico"

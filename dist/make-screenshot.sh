@@ -27,6 +27,11 @@ fail() { echo "make-screenshot.sh: $*" >&2; exit 1; }
     fail "no board reader at $board; build the tests (cmake --build build) or set E2E_BOARD"
 [[ -z "$screen" || "$screen" =~ ^[0-9]+x[0-9]+$ ]] || fail "a screen is given as WIDTHxHEIGHT"
 [[ "$mode" == normal || "$mode" == full ]] || fail "the mode is normal or full"
+# The client area as laid out, read from the window's form, where it is designed.
+read -r laid_w laid_h < <(sed -n '/name="TForm1"/,/<\/rect>/{
+    s|.*<width>\([0-9]*\)</width>.*|\1|p; s|.*<height>\([0-9]*\)</height>.*|\1|p; }' \
+    "$here/../assets/uMain.ui" | paste -sd' ')
+[[ -n "$laid_w" && -n "$laid_h" ]] || fail "no laid-out size in assets/uMain.ui"
 
 start_x_session "${screen:-1280x1024}"
 sw=$(xdpyinfo | awk '/dimensions:/{split($2, s, "x"); print s[1]}')
@@ -62,14 +67,15 @@ if [[ $mode == full ]]; then
     xdotool key F11
     until_true 10 bash -c "[[ \"\$(. '$here/../tests/e2e/xsession.sh'; client_geometry $win)\" == '0 0 $sw $sh' ]]" ||
         fail "F11 did not fill the screen"
-    zoom=$(awk -v h="$sh" 'BEGIN { printf "%.17g\n", h / 742 }')
+    zoom=$(awk -v h="$sh" -v lh="$laid_h" 'BEGIN { printf "%.17g\n", h / lh }')
 else
     # The zoom the window opens at: 1 where it fits whole with its frame, else the largest that
     # does.
     read -r fl fr ft fb < <(frame_extents "$win")
-    zoom=$(awk -v W="$sw" -v H="$sh" -v fw=$((fl + fr)) -v fh=$((ft + fb)) 'BEGIN {
-        if (999 + fw <= W && 742 + fh <= H) z = 1
-        else { a = (W - fw) / 999; b = (H - fh) / 742; z = a < b ? a : b }
+    zoom=$(awk -v W="$sw" -v H="$sh" -v fw=$((fl + fr)) -v fh=$((ft + fb)) \
+        -v lw="$laid_w" -v lh="$laid_h" 'BEGIN {
+        if (lw + fw <= W && lh + fh <= H) z = 1
+        else { a = (W - fw) / lw; b = (H - fh) / lh; z = a < b ? a : b }
         printf "%.17g\n", z }')
 fi
 until_true 10 board check || fail "the board is not drawn as expected: $said"
@@ -88,8 +94,8 @@ for slot in 0 1 2; do
 done
 if [[ -z "$screen" ]]; then
     import -window "$win" "PNG24:$out"
-    [[ "$(identify -format '%wx%h' "$out")" == "999x742" ]] ||
-        fail "the picture is $(identify -format '%wx%h' "$out"), not the window's 999x742"
+    [[ "$(identify -format '%wx%h' "$out")" == "${laid_w}x$laid_h" ]] ||
+        fail "the picture is $(identify -format '%wx%h' "$out"), not the window's ${laid_w}x$laid_h"
 else
     import -window root "PNG24:$out"
 fi

@@ -6,13 +6,28 @@
 #include "phrases.h"
 #include "random.h"
 
-namespace {
-TNoView NoView;
+#include <utility>
 
+namespace {
 constexpr int WordCount = static_cast<int>(WordList.size());
 } // namespace
 
-TGame::TGame(TGameView *view) : View(view ? view : &NoView) {}
+TGame::TGame(TGameView *view) : View(view ? view : &OwnView)
+{
+    View->Game = this;
+}
+
+TGame::~TGame()
+{
+    if (View->Game == this)
+        View->Game = nullptr;
+}
+
+void TGameView::FeedbackOver()
+{
+    if (Game)
+        Game->FeedbackOver();
+}
 
 const TTask *TGame::CurrentTask() const
 {
@@ -240,22 +255,43 @@ TResult TGame::CheckResult() const
 
 void TGame::ApplyResult()
 {
+    if (FeedbackPending())
+        return;
     switch (CheckResult()) {
     case TResult::Correct:
+        After = LevelNum >= TTasks::Count ? TAfterFeedback::GamePraise : TAfterFeedback::NextLevel;
         View->ShowYes(QString());
-        if (LevelNum >= TTasks::Count) {
-            View->ShowYes(QStringLiteral("Ты прошел всю игру!"));
-            AddTasks();
-            StartLevel(1);
-        } else {
-            StartLevel(LevelNum + 1);
-        }
         break;
     case TResult::Uncorrect:
+        After = TAfterFeedback::SameLevel;
         View->ShowNo(QString());
-        StartLevel(LevelNum);
         break;
     case TResult::Uncomplete:
+        break;
+    }
+}
+
+void TGame::FeedbackOver()
+{
+    // Cleared first: what follows may show the next feedback, whose end the view may report
+    // before it returns.
+    const TAfterFeedback after = std::exchange(After, TAfterFeedback::Nothing);
+    switch (after) {
+    case TAfterFeedback::Nothing:
+        break;
+    case TAfterFeedback::NextLevel:
+        StartLevel(LevelNum + 1);
+        break;
+    case TAfterFeedback::SameLevel:
+        StartLevel(LevelNum);
+        break;
+    case TAfterFeedback::GamePraise:
+        After = TAfterFeedback::NewGame;
+        View->ShowYes(QStringLiteral("Ты прошел всю игру!"));
+        break;
+    case TAfterFeedback::NewGame:
+        AddTasks();
+        StartLevel(1);
         break;
     }
 }

@@ -14,6 +14,9 @@ class TGame
 public:
     // The view must outlive the game; without one the game runs in data alone.
     explicit TGame(TGameView *view = nullptr);
+    TGame(const TGame &) = delete;
+    TGame &operator=(const TGame &) = delete;
+    ~TGame();
 
     // The drag: which letter the mouse holds, and where in it the button went down. Kept by the
     // board's mouse handlers, cleared by every level construction. A drag always starts from the
@@ -57,7 +60,12 @@ public:
     // Judging and progression.
     bool AnswerHas(int ImgTag) const;
     TResult CheckResult() const;
+    // Judges the full row: praise or a try-again, and once the view says the feedback is over,
+    // the next level, the same one anew, or after the last level a second praise and a new
+    // game. Nothing while a feedback is up: its row is judged already.
     void ApplyResult();
+    // Whether a feedback is on screen, and the game waits for its end.
+    bool FeedbackPending() const { return After != TAfterFeedback::Nothing; }
 
     // The task of the level on screen; null while LevelNum names no level.
     const TTask *CurrentTask() const;
@@ -72,9 +80,23 @@ public:
     void ForgetTiles();
 
 private:
+    friend class TGameView;
+    // What comes once the feedback on screen is over.
+    enum class TAfterFeedback
+    {
+        Nothing,
+        NextLevel,
+        SameLevel,
+        GamePraise,
+        NewGame
+    };
+    void FeedbackOver();
+
     void ClearGrids();
     void AddLetters();
     TGraphicsColor RandomColor() const;
 
+    TNoView OwnView; // the view of a game played in data alone
     TGameView *View;
+    TAfterFeedback After = TAfterFeedback::Nothing;
 };

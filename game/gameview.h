@@ -7,6 +7,8 @@
 
 #include <QString>
 
+class TGame;
+
 class TGameView
 {
 public:
@@ -20,11 +22,22 @@ public:
     virtual void SetStatusText(const QString &text) = 0;
     // Paints the whole board before returning.
     virtual void RepaintNow() = 0;
-    // Praise and try-again feedback; each returns once its feedback is over.
+    // Praise and try-again feedback. The game stands still until the view calls FeedbackOver,
+    // before returning (a view that shows nothing, or one that waits the feedback out in a
+    // nested event loop) or later (a page, whose one thread must go back to the browser).
     virtual void ShowYes(const QString &Message) = 0;
     virtual void ShowNo(const QString &Message) = 0;
-    // A plain modal message with an OK button.
+    // A plain modal message with an OK button; the game does not wait for its answer.
     virtual void ShowMessage(const QString &text) = 0;
+
+protected:
+    // The feedback on screen is over: the game played in this view goes on (the next level,
+    // the same one laid out anew, or the game's second praise).
+    void FeedbackOver();
+
+private:
+    friend class TGame;
+    TGame *Game = nullptr; // the game played in this view, set by the game
 };
 
 // The game played in data alone: nothing to show.
@@ -36,7 +49,7 @@ public:
     void SetTitle(const QString &) override {}
     void SetStatusText(const QString &) override {}
     void RepaintNow() override {}
-    void ShowYes(const QString &) override {}
-    void ShowNo(const QString &) override {}
+    void ShowYes(const QString &) override { FeedbackOver(); }
+    void ShowNo(const QString &) override { FeedbackOver(); }
     void ShowMessage(const QString &) override {}
 };

@@ -6,9 +6,13 @@
 // them. The board, the game and the play code never ask which it is.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
+class QDialog;
+class QIcon;
+class QObject;
 class QWidget;
 class TSpeaker;
 
@@ -25,4 +29,16 @@ bool ToggleFullScreen(QWidget *window);
 // Closing while a level is in play. The desktop's window asks its own question as it closes;
 // a tab cannot, so the browser asks "leave the page?" whenever inPlay says so.
 void AskBeforeLeaving(std::function<bool()> inPlay);
+// Gives the program's windows their icon: on the desktop every window, for its title bar and
+// the task switcher, at once. The page's own window shows no title bar, so in the page only the
+// dialogs get it, each as it opens (OpenModal), and start-up does not pay for it.
+void UseProgramIcon(const QIcon &icon);
+// Waits a feedback's time out, then calls over, unless context is gone by then. The desktop
+// waits in a nested event loop and returns after over has run, so that what called it stands
+// still meanwhile; a page's one thread must go back to the browser, so there a timer calls over
+// and this returns at once.
+void WaitOut(std::chrono::milliseconds duration, QObject *context, std::function<void()> over);
+// Opens a dialog modal over its window: the desktop returns once it is closed (exec), the page
+// at once (open), for the same reason.
+void OpenModal(QDialog *dialog);
 } // namespace Platform

@@ -3,6 +3,11 @@
 #include "desktopspeaker.h"
 #include "platform.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 std::unique_ptr<TSpeaker> Platform::MakeSpeaker()
@@ -25,4 +30,27 @@ bool Platform::ToggleFullScreen(QWidget *window)
 void Platform::AskBeforeLeaving(std::function<bool()>)
 {
     // The window's own exit question asks as it closes.
+}
+
+void Platform::UseProgramIcon(const QIcon &icon)
+{
+    QApplication::setWindowIcon(icon);
+}
+
+void Platform::WaitOut(std::chrono::milliseconds duration, QObject *context,
+                       std::function<void()> over)
+{
+    const QPointer<QObject> alive(context);
+    {
+        QEventLoop loop;
+        QTimer::singleShot(duration, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    if (alive)
+        over();
+}
+
+void Platform::OpenModal(QDialog *dialog)
+{
+    dialog->exec();
 }

@@ -4,6 +4,9 @@
 #include "webscreenreader.h"
 #include "webspeaker.h"
 
+#include <QDialog>
+#include <QIcon>
+#include <QTimer>
 #include <QWidget>
 
 #include <emscripten/html5.h>
@@ -51,4 +54,25 @@ void Platform::AskBeforeLeaving(std::function<bool()> inPlay)
 {
     LevelInPlay = std::move(inPlay);
     emscripten_set_beforeunload_callback(nullptr, AskWhileInPlay);
+}
+
+namespace {
+QIcon Icon;
+} // namespace
+
+void Platform::UseProgramIcon(const QIcon &icon)
+{
+    Icon = icon;
+}
+
+void Platform::WaitOut(std::chrono::milliseconds duration, QObject *context,
+                       std::function<void()> over)
+{
+    QTimer::singleShot(duration, context, std::move(over));
+}
+
+void Platform::OpenModal(QDialog *dialog)
+{
+    dialog->setWindowIcon(Icon);
+    dialog->open();
 }

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Timparo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Guards the about window: the sayings rotation driven through its buttons, the credits and the
-// two addresses, given or not, the layout and its anchors, and how the controls behave. Does not
+// two addresses, given or not, the layout, its anchors and its zoom, and how the controls behave.
+// Does not
 // look at the wording of the sayings, nor at how the main window opens this one.
 #include "sayings.h"
 #include "scriptedrandom.h"
@@ -10,6 +11,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,6 +21,8 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
+#include <vector>
 
 namespace {
 template <typename T> T *Control(const TAboutForm &form, const QString &name)
@@ -69,6 +73,15 @@ const TCredits Given{QStringLiteral("Иванов И. И."), QStringLiteral("М�
                      QStringLiteral("https://help.timparo.example.net")};
 
 const char *const LinkLabels[] = {"Label3", "Label6"};
+
+// A control's name with one of its numbers, so that a failed comparison says which control.
+template <typename T> QString Named(const QWidget *control, const T &value)
+{
+    const QString name = control->objectName().isEmpty()
+                             ? QString::fromLatin1(control->metaObject()->className())
+                             : control->objectName();
+    return name + QLatin1Char(' ') + QDebug::toString(value);
+}
 
 // 34 counters with a 1 at each of the given sayings.
 QVector<int> CountedOnce(const QList<int> &sayings)
@@ -135,6 +148,10 @@ private slots:
     void labelsStandWhereLaidOutAndShowTheirWholeText();
     void anchoredControlsFollowTheWindowsSize_data();
     void anchoredControlsFollowTheWindowsSize();
+    void zoomedEveryControlAndTextIsItsDesignZoomed_data();
+    void zoomedEveryControlAndTextIsItsDesignZoomed();
+    void aWindowZoomedBeforeItOpensIsLaidOutAsOneZoomedWhileOpen_data();
+    void aWindowZoomedBeforeItOpensIsLaidOutAsOneZoomedWhileOpen();
 
     void enterClosesTheWindowThroughTheOkButton();
     void tabGoesFromOkToBackToSayingToForward();
@@ -566,6 +583,100 @@ void AboutTest::anchoredControlsFollowTheWindowsSize()
     form.resize(size);
     QTRY_COMPARE(form.size(), size);
     QCOMPARE(control->geometry(), geometry);
+}
+
+void AboutTest::zoomedEveryControlAndTextIsItsDesignZoomed_data()
+{
+    QTest::addColumn<qreal>("zoom");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("half") << 0.5 << QSize(259, 199);
+    // 518 and 398 at 0.75 end on half pixels, rounded up.
+    QTest::newRow("three quarters") << 0.75 << QSize(389, 299);
+    QTest::newRow("a fifth") << 0.2 << QSize(104, 80);
+}
+
+void AboutTest::zoomedEveryControlAndTextIsItsDesignZoomed()
+{
+    QFETCH(qreal, zoom);
+    QFETCH(QSize, size);
+    TScriptedRandom random;
+    TAboutForm form(nullptr, Given);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QList<QWidget *> texts = form.findChildren<QWidget *>();
+    texts.prepend(&form);
+    QHash<QWidget *, int> designedPixels;
+    for (QWidget *text : texts)
+        designedPixels.insert(text, QFontInfo(text->font()).pixelSize());
+    QHash<QWidget *, QRect> designedPlaces;
+    for (QWidget *control : form.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        designedPlaces.insert(control, control->geometry());
+    QPushButton *ok = Button(form, "BitBtn1");
+    const QSize designedIcon = ok->iconSize();
+    const QSize designedSize = form.size();
+
+    // As the window is zoomed for a screen too small for it, and then for one that holds it.
+    const TZoom z(zoom);
+    form.setProperty("zoom", zoom);
+    QCOMPARE(form.size(), size);
+    for (auto it = designedPlaces.cbegin(); it != designedPlaces.cend(); ++it)
+        QCOMPARE(Named(it.key(), it.key()->geometry()), Named(it.key(), z.ToWindow(it.value())));
+    for (auto it = designedPixels.cbegin(); it != designedPixels.cend(); ++it)
+        QCOMPARE(Named(it.key(), QFontInfo(it.key()->font()).pixelSize()),
+                 Named(it.key(), z.FontPixels(it.value())));
+    QCOMPARE(ok->iconSize(), z.ToWindow(designedIcon));
+
+    form.setProperty("zoom", 1.0);
+    QCOMPARE(form.size(), designedSize);
+    for (auto it = designedPlaces.cbegin(); it != designedPlaces.cend(); ++it)
+        QCOMPARE(Named(it.key(), it.key()->geometry()), Named(it.key(), it.value()));
+    for (auto it = designedPixels.cbegin(); it != designedPixels.cend(); ++it)
+        QCOMPARE(Named(it.key(), QFontInfo(it.key()->font()).pixelSize()),
+                 Named(it.key(), it.value()));
+    QCOMPARE(ok->iconSize(), designedIcon);
+}
+
+void AboutTest::aWindowZoomedBeforeItOpensIsLaidOutAsOneZoomedWhileOpen_data()
+{
+    QTest::addColumn<qreal>("zoom");
+    QTest::newRow("smaller") << 0.775;
+    QTest::newRow("larger") << 1.45;
+}
+
+void AboutTest::aWindowZoomedBeforeItOpensIsLaidOutAsOneZoomedWhileOpen()
+{
+    QFETCH(qreal, zoom);
+    TScriptedRandom random;
+    // Names longer than the layout was made for, whose labels are widened for them.
+    const TCredits longNames{QStringLiteral("Константинопольский Вениамин Аристархович"),
+                             QStringLiteral("Ивановская-Петропавловская Мария"), Given.Url1,
+                             Given.Url2};
+    TAboutForm zoomedFirst(nullptr, longNames);
+    zoomedFirst.SetZoom(zoom);
+    zoomedFirst.show();
+    TAboutForm openedFirst(nullptr, longNames);
+    openedFirst.show();
+    QVERIFY(Control<QLabel>(openedFirst, "Label2")->width() > 179);
+    std::vector<std::pair<QLabel *, QRect>> atOne;
+    for (QLabel *label : openedFirst.findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        atOne.emplace_back(label, label->geometry());
+    openedFirst.SetZoom(zoom);
+
+    // Each label where the zoom puts the place it had, widened as it was: by its edges.
+    const auto zoomed = [zoom](int designed) { return qRound(designed * zoom); };
+    for (const auto &[label, place] : atOne) {
+        const QRect expected(zoomed(place.left()), zoomed(place.top()),
+                             zoomed(place.left() + place.width()) - zoomed(place.left()),
+                             zoomed(place.top() + place.height()) - zoomed(place.top()));
+        QCOMPARE(label->geometry(), expected);
+    }
+
+    QCOMPARE(zoomedFirst.size(), openedFirst.size());
+    for (QWidget *control : openedFirst.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const QWidget *twin = Control<QWidget>(zoomedFirst, control->objectName());
+        QCOMPARE(twin->geometry(), control->geometry());
+        QCOMPARE(twin->font().pixelSize(), control->font().pixelSize());
+    }
 }
 
 void AboutTest::enterClosesTheWindowThroughTheOkButton()

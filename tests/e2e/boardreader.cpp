@@ -15,6 +15,7 @@
 //                                          and prints one drag a line: "FROM_X FROM_Y TO_X TO_Y"
 //   e2e_board feedback SHOT X Y W H ZOOM   the grey panel, the green praise and its picture
 //                                          stand where the zoom puts them
+//   e2e_board try-again SHOT X Y W H ZOOM  the same with the red try-again
 // Exits 1 with the first fault on standard error.
 #include "boardgeometry.h"
 #include "chars.h"
@@ -307,9 +308,10 @@ public:
         Fail("no task colour shows the letters of a word");
     }
 
-    void CheckFeedback() const
+    // The praise in green, or the try-again in red.
+    void CheckFeedback(QRgb verdict) const
     {
-        // The panel's grey edge left of the text box, the praise in green, the picture.
+        // The panel's grey edge left of the text box, the verdict in its colour, the picture.
         const QRgb grey = qRgb(0x80, 0x80, 0x80);
         const QRect edge = Pixels(QRect(16, 380, 2, 340));
         for (int y = edge.top(); y <= edge.bottom(); y += 7)
@@ -326,10 +328,11 @@ public:
                     n += wanted(At(x, y));
             return n;
         };
-        const int green =
-            count(QRect(18, 374, 444, 364), [](QRgb p) { return p == qRgb(0, 0x99, 0); });
-        if (green < 200 * Zoom * Zoom)
-            Fail(QStringLiteral("the praise shows %1 green pixels").arg(green));
+        const int text = count(QRect(18, 374, 444, 364), [&](QRgb p) { return p == verdict; });
+        if (text < 200 * Zoom * Zoom)
+            Fail(QStringLiteral("the verdict shows %1 pixels of %2")
+                     .arg(text)
+                     .arg(QColor(verdict).name()));
         const QRgb background =
             At(Pixels(QRect(470, 365, 1, 1)).x(), Pixels(QRect(470, 365, 1, 1)).y());
         const int picture =
@@ -341,8 +344,9 @@ public:
 private:
     int FindWordLength() const
     {
-        // The word's length is the one whose answer row's left edge is there.
-        for (int n = 4; n <= 6; ++n) {
+        // The word's length is the one whose answer row's edges are there, the longest first:
+        // the inner lines of a row of six stand where a row of four has its edges.
+        for (int n = 6; n >= 4; --n) {
             const TBoardGeometry g(Logical.width(), n, 1, 6);
             const QRect edge = Pixels(QRect(g.FieldX(), 102, 1, 1));
             if (At(edge.x(), edge.y()) == Black &&
@@ -368,7 +372,7 @@ int main(int argc, char *argv[])
     UseProgramFont();
     const QStringList args = app.arguments();
     if (args.size() != 8)
-        Fail("usage: e2e_board check|look|solve|feedback SHOT X Y W H ZOOM");
+        Fail("usage: e2e_board check|look|solve|feedback|try-again SHOT X Y W H ZOOM");
     const QImage screen(args[2]);
     if (screen.isNull())
         Fail("cannot read " + args[2]);
@@ -384,7 +388,9 @@ int main(int argc, char *argv[])
     } else if (what == "solve") {
         shot.Solve();
     } else if (what == "feedback") {
-        shot.CheckFeedback();
+        shot.CheckFeedback(ToQColor(clGreen).rgb());
+    } else if (what == "try-again") {
+        shot.CheckFeedback(ToQColor(clRed).rgb());
     } else {
         Fail("unknown command " + what);
     }

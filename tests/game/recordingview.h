@@ -43,8 +43,20 @@ public:
         Calls << QStringLiteral("SetStatusText ") + text;
     }
     void RepaintNow() override { Calls << QStringLiteral("RepaintNow"); }
-    void ShowYes(const QString &Message) override { Calls << QStringLiteral("ShowYes ") + Message; }
-    void ShowNo(const QString &Message) override { Calls << QStringLiteral("ShowNo ") + Message; }
+    // A feedback is over at once, unless the view holds it until EndFeedback, as a page does.
+    void ShowYes(const QString &Message) override
+    {
+        Calls << QStringLiteral("ShowYes ") + Message;
+        if (!HoldFeedback)
+            FeedbackOver();
+    }
+    void ShowNo(const QString &Message) override
+    {
+        Calls << QStringLiteral("ShowNo ") + Message;
+        if (!HoldFeedback)
+            FeedbackOver();
+    }
+    void EndFeedback() { FeedbackOver(); }
     void ShowMessage(const QString &text) override
     {
         Calls << QStringLiteral("ShowMessage ") + text;
@@ -61,6 +73,7 @@ public:
     }
 
     bool FreedUnknown = false; // a tile freed twice, or one never made
+    bool HoldFeedback = false;
 
 private:
     std::uintptr_t TileCount = 0;

@@ -72,6 +72,8 @@ private slots:
     void resultMovesTheGameOn_data();
     void resultMovesTheGameOn();
     void lastLevelPraisesTwiceThenStartsANewGame();
+    void aFeedbackHeldByTheViewHoldsTheGameUntilItEnds_data();
+    void aFeedbackHeldByTheViewHoldsTheGameUntilItEnds();
     void aThousandGamesKeepTheStateSound();
 };
 
@@ -225,6 +227,70 @@ void ProgressTest::lastLevelPraisesTwiceThenStartsANewGame()
             if (cell.Color == WordColors[2].Color)
                 red += cell.Letter;
     QCOMPARE(red, QStringLiteral("ОЧКИ"));
+}
+
+void ProgressTest::aFeedbackHeldByTheViewHoldsTheGameUntilItEnds_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QStringList>("feedback");
+    QTest::addColumn<int>("levelAfter");
+    QTest::newRow("praise on level 3") << 3 << "0123" << QStringList{"ShowYes "} << 4;
+    QTest::newRow("try-again on level 5") << 5 << "10234" << QStringList{"ShowNo "} << 5;
+    QTest::newRow("try-again on the last level") << 9 << "102345" << QStringList{"ShowNo "} << 9;
+    QTest::newRow("the last level")
+        << 9 << "012345" << QStringList{"ShowYes ", QStringLiteral("ShowYes Ты прошел всю игру!")}
+        << 1;
+}
+
+void ProgressTest::aFeedbackHeldByTheViewHoldsTheGameUntilItEnds()
+{
+    QFETCH(int, level);
+    QFETCH(QString, pattern);
+    QFETCH(QStringList, feedback);
+    QFETCH(int, levelAfter);
+    TScriptedRandom random(45);
+    TRecordingView view;
+    view.HoldFeedback = true;
+    TGame game(&view);
+    game.AddTasks();
+    QStringList words;
+    for (int t = 1; t <= 9; ++t)
+        words << game.Tasks[t].Answer;
+    game.StartLevel(level);
+    FillAnswer(game, pattern);
+    const QVector<int> answer = game.Answer;
+    view.Calls.clear();
+
+    game.ApplyResult();
+    for (const QString &shown : feedback) {
+        // The finished row stays as it is, its tiles on screen, until the view says it is over;
+        // a drop that reaches the game meanwhile is not judged again.
+        QCOMPARE(view.Calls, QStringList{shown});
+        QVERIFY(game.FeedbackPending());
+        game.ApplyResult();
+        QCOMPARE(view.Calls, QStringList{shown});
+        QCOMPARE(game.LevelNum, level);
+        QCOMPARE(game.Answer, answer);
+        view.Calls.clear();
+        view.EndFeedback();
+    }
+    QVERIFY(!game.FeedbackPending());
+    QCOMPARE(game.LevelNum, levelAfter);
+    QCOMPARE(view.Calls.mid(0, 18), QStringList(18, "FreeTile"));
+    QCOMPARE(view.LiveTiles.size(), 18);
+    QCOMPARE(game.Answer, QVector<int>(CharCount(game.CurrentWord()), -1));
+    QStringList wordsAfter;
+    for (int t = 1; t <= 9; ++t)
+        wordsAfter << game.Tasks[t].Answer;
+    // Only the end of a game draws a new task set.
+    QCOMPARE(wordsAfter == words, levelAfter != 1);
+
+    // An end reported again, with no feedback up, changes nothing.
+    view.Calls.clear();
+    view.EndFeedback();
+    QVERIFY(view.Calls.isEmpty());
+    QCOMPARE(game.LevelNum, levelAfter);
 }
 
 void ProgressTest::aThousandGamesKeepTheStateSound()

@@ -2,13 +2,14 @@
 # SPDX-FileCopyrightText: 2026 Timparo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up of the page in Debian's headless Chromium, against a bare Qt for WebAssembly window
-built and loaded the same way: from navigation to the grid frame's left edge (page pixel 10, 300)
-painted black, each run in a fresh Chromium with an empty cache, the site served from 127.0.0.1.
-Prints the median and the spread of each, and the download sizes. A benchmark: it fails nothing.
+built and loaded the same way (linked without asyncify, as the game is): from navigation to the
+grid frame's left edge (page pixel 10, 300) painted black, each run in a fresh Chromium with an
+empty cache, the site served from 127.0.0.1, the sites taking turns run by run. Prints the median
+and the spread of each, and the download sizes. A benchmark: it fails nothing.
 
-    startup_bench.py RUNS GAME_SITE BARE_SITE [PLAIN_BARE_SITE]
+    startup_bench.py RUNS GAME_SITE BARE_SITE [ASYNCIFY_BARE_SITE]
 
-PLAIN_BARE_SITE, the bare window linked without asyncify, shows what asyncify costs.
+ASYNCIFY_BARE_SITE, the bare window linked with asyncify, shows what asyncify would cost.
 """
 import base64
 import functools
@@ -25,7 +26,7 @@ from devtools import Browser
 runs = int(sys.argv[1])
 sites = {"game": sys.argv[2], "bare window": sys.argv[3]}
 if len(sys.argv) > 4:
-    sites["bare window without asyncify"] = sys.argv[4]
+    sites["bare window with asyncify"] = sys.argv[4]
 
 
 class Quiet(http.server.SimpleHTTPRequestHandler):
@@ -68,15 +69,17 @@ def first_frame(url):
         raise RuntimeError(f"{url}: nothing drawn within a minute")
 
 
-times = {}
-for name, folder in sites.items():
-    server = serve(folder)
-    url = f"http://127.0.0.1:{server.server_address[1]}/"
-    times[name] = [first_frame(url) for _ in range(runs)]
+# The sites take turns, run by run, so that a change in the machine's load weighs on each alike.
+servers = {name: serve(folder) for name, folder in sites.items()}
+times = {name: [] for name in sites}
+for _ in range(runs):
+    for name, server in servers.items():
+        times[name].append(first_frame(f"http://127.0.0.1:{server.server_address[1]}/"))
+for name, server in servers.items():
     server.shutdown()
     t = times[name]
     print(f"{name}: median {statistics.median(t):.0f} ms, from {min(t):.0f} to {max(t):.0f} ms "
-          f"({runs} runs)")
+          f"({runs} alternate runs)")
 print(f"the game against the bare window: "
       f"{statistics.median(times['game']) / statistics.median(times['bare window']):.2f}x")
 

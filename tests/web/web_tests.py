@@ -313,6 +313,39 @@ def case_without_webgl(browser):
     print("ok: without WebGL the page shows the desktop's board all the same")
 
 
+# Qt for WebAssembly keeps every window of the program as an element of the page, named by its
+# title, and marks the windows that a modal one blocks.
+WINDOWS = """(() => {
+  const found = [];
+  const walk = root => root.querySelectorAll('*').forEach(e => {
+    if (e.shadowRoot) walk(e.shadowRoot);
+    if (e.classList.contains('qt-window'))
+      found.push({name: e.querySelector('.window-name').textContent,
+                  blocked: e.classList.contains('blocked')});
+  });
+  walk(document);
+  return found;
+})()"""
+
+
+def windows_until(browser, wanted, what, seconds=10):
+    deadline = time.monotonic() + seconds
+    while True:
+        windows = browser.evaluate(WINDOWS)
+        if windows == wanted:
+            return
+        check(time.monotonic() < deadline, f"{what}: the page's windows are {windows}")
+        time.sleep(0.2)
+
+
+MAIN = {"name": "Тимпаро", "blocked": False}
+ABOUT = {"name": "О программе", "blocked": False}
+# "?" in the top right corner.
+QUESTION_MARK = (985, 12)
+# The about window's OK button: in the middle of its width, this far above its bottom edge.
+OK_ABOVE_BOTTOM = 56
+
+
 # Qt's mirror of the windows for screen readers: hidden elements in the shadow tree Qt draws the
 # windows in. The live region the announcer's sentences are said through.
 MIRROR = "document.getElementById('qt-shadow-container').shadowRoot"
@@ -425,6 +458,9 @@ def case_screen_reader(browser):
                    e.textContent === {json.dumps(task + '.')})"""),
           "the task's sentence stays in the mirror as text of the page")
     print(f"ok: the task is said through an assertive live region: {regions[0]['text']}")
+    # The page says the first task again as its window first comes to the front, two seconds
+    # after the board: the keys wait for that, so that each sentence below is theirs.
+    time.sleep(3)
 
     # The cursor shown on the first letter and placing it, then moved by Tab onto the second and
     # placing that: each move of the cursor said as the desktop's screen reader says the letter
@@ -539,6 +575,90 @@ def click(browser, x, y):
     browser.mouse("mouseReleased", x, y, 0)
 
 
+def click_ok(browser):
+    box = browser.evaluate("""(() => {
+      const windows = [];
+      const walk = root => root.querySelectorAll('*').forEach(e => {
+        if (e.shadowRoot) walk(e.shadowRoot);
+        if (e.classList.contains('qt-window')) windows.push(e.getBoundingClientRect());
+      });
+      walk(document);
+      const r = windows[windows.length - 1];
+      return [r.left + r.width / 2, r.bottom];
+    })()""")
+    click(browser, round(box[0]), round(box[1]) - OK_ABOVE_BOTTOM)
+
+
+def case_about_window(browser):
+    windows_until(browser, [MAIN], "before the about window")
+    for opened_by, open_it, closed_by, close_it in (
+            ("F1", lambda: browser.key("F1", "F1", 112),
+             "Escape", lambda: browser.key("Escape", "Escape", 27)),
+            ("a click on ?", lambda: click(browser, *QUESTION_MARK),
+             "a click on OK", lambda: click_ok(browser))):
+        open_it()
+        windows_until(browser, [dict(MAIN, blocked=True), ABOUT], f"after {opened_by}")
+        browser.screenshot(os.path.join(shots, f"web-about-{len(closed_by)}.png"))
+        close_it()
+        windows_until(browser, [MAIN], f"after {closed_by} on the about window")
+        print(f"ok: {opened_by} opens the about window over the blocked board, "
+              f"{closed_by} closes it")
+    board_until(browser, "check", "after-about")
+
+
+def word_on_board(browser, name):
+    """The drags that solve the level on screen, and its word."""
+    drags = [tuple(map(int, line.split()))
+             for line in board_until(browser, "solve", name).split("\n") if line]
+    word = read_board.last.split("the word is ")[1].split()[0]
+    return drags, word
+
+
+def play(browser, drags):
+    for x0, y0, x1, y1 in drags:
+        browser.drag(x0, y0, x1, y1)
+        time.sleep(0.2)
+
+
+def board_after_feedback(browser, name, seconds):
+    """Waits out what feedback is up (seconds of it, from the last drop); the board after it."""
+    time.sleep(seconds - 2)
+    board_until(browser, "check", f"{name}-after", seconds=10)
+    drags, word = word_on_board(browser, f"{name}-after")
+    check(not slot_filled(board_until(browser, "look", f"{name}-after"), 0),
+          f"{name}: the row of the board after the feedback is not empty")
+    return drags, word
+
+
+def case_try_again_and_end_of_game(browser):
+    loaded(browser, origin + "/", "the site")
+    case_about_window(browser)
+    drags, word = word_on_board(browser, "try-again")
+    # The first two letters swapped: a word's letters are all different.
+    wrong = [drags[1][:2] + drags[0][2:], drags[0][:2] + drags[1][2:]] + drags[2:]
+    play(browser, wrong)
+    board_until(browser, "try-again", "try-again-shown", seconds=5)
+    drags, again = board_after_feedback(browser, "try-again", FEEDBACK_SECONDS)
+    check(again == word, f"after the try-again on {word} the board asks for {again}")
+    print(f"ok: a wrong word gets the try-again, then the same level anew ({word})")
+    # Levels 1 to 3 have four letters, 4 to 6 five, 7 to 9 six.
+    for level in range(1, 10):
+        check(len(drags) == 4 + (level - 1) // 3,
+              f"level {level} asks for {word}, of {len(drags)} letters")
+        play(browser, drags)
+        board_until(browser, "feedback", f"level{level}-praise", seconds=5)
+        if level < 9:
+            drags, word = board_after_feedback(browser, f"level{level}", FEEDBACK_SECONDS)
+    print("ok: nine levels solved, each praised and followed by the next")
+    # The game's own praise follows the last level's, each for its ten seconds.
+    time.sleep(FEEDBACK_SECONDS + 1)
+    board_until(browser, "feedback", "end-of-game-praise", seconds=1)
+    drags, word = board_after_feedback(browser, "new-game", FEEDBACK_SECONDS - 3)
+    check(len(drags) == 4, f"after the whole game the board asks for {word}, not a first level's")
+    print(f"ok: the last level is praised twice, then a new game starts at its first level "
+          f"({word})")
+
+
 def case_about_links(browser):
     browser.before_load("window.opened = []; window.open = (url, target) => {"
                         " window.opened.push([String(url), target]); return null; };")
@@ -580,10 +700,12 @@ CASES = [
     ("the page without WebAssembly", ["--js-flags=--jitless"], case_without_wasm),
     ("the page without WebGL", ["--disable-webgl"], case_without_webgl),
     ("the single file, and a site without its .wasm", [], case_single_file_and_missing_wasm),
-    # Before the site's group, which ends with the server stopped.
+    ("the site: the about window, a try-again and a whole game", [],
+     case_try_again_and_end_of_game),
     ("the page for a screen reader: the task, the letters, what is said", [],
      case_screen_reader),
     ("the about window's addresses, each in a new tab", [], case_about_links),
+    # Last: it stops the server.
     ("the site: speech, mouse, touch, viewports, keys, offline, full screen, leaving", [],
      lambda b: (case_site_mouse_touch_keys(b), case_offline(b), case_full_screen_and_leaving(b))),
 ]

@@ -9,6 +9,7 @@
 #include "lettertile.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QHash>
 #include <QLabel>
 #include <QPointer>
@@ -586,6 +587,24 @@ void Install(TBoard *board, QLabel *title)
     QObject::connect(board, &QObject::destroyed, [board] { Titles().remove(board); });
     new TWindowComesToFront(board, title);
     ForgetEarlierInterface<TBoardAccessible>(board);
+}
+
+void InstallWindow(TBoard *board, QLabel *title, std::function<void()> readTask,
+                   std::function<bool()> readable, QLabel *about, QAction *aboutCommand)
+{
+    // The names are read from the controls themselves, which outlive what is asked of them.
+    Install(board, title);
+    // The task line reads itself aloud, as a tap on it does, while speech is there.
+    ExposeAs(
+        title, QAccessible::StaticText, [title] { return title->text(); },
+        [board, read = std::move(readTask)] {
+            if (board->MayAct())
+                read();
+        },
+        std::move(readable));
+    ExposeAs(
+        about, QAccessible::Button, [] { return QStringLiteral("О программе"); },
+        [aboutCommand] { aboutCommand->trigger(); });
 }
 
 void ExposeAs(QWidget *widget, QAccessible::Role role, std::function<QString()> name,

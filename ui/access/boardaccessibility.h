@@ -14,6 +14,7 @@
 
 #include <functional>
 
+class QAction;
 class QColor;
 class QLabel;
 class QWidget;
@@ -25,6 +26,13 @@ namespace BoardAccessibility {
 // Makes the board and its tiles known to assistive technology, with title as its task line;
 // call it once the window's controls exist.
 void Install(TBoard *board, QLabel *title);
+
+// The whole window: the board made known as Install does, and the controls around it. The task
+// line title, pressed, has readTask read the task aloud while the board may act, and offers the
+// press while speech is there (readable()); about is the button «О программе», whose press
+// triggers aboutCommand.
+void InstallWindow(TBoard *board, QLabel *title, std::function<void()> readTask,
+                   std::function<bool()> readable, QLabel *about, QAction *aboutCommand);
 
 // Shows a laid-out control to assistive technology in the given role, named by name(); a press
 // action, if given, runs from the event loop, so that the caller is not kept waiting. It is

@@ -5,6 +5,7 @@
 #include "graphicscolor.h"
 #include "tables.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -150,6 +151,30 @@ void Paint(QPainter &painter, TMarkShape shape, const QRect &deviceBox)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(path, MarkColor);
     painter.restore();
+}
+
+void PaintInTitle(QWidget *window, const QLabel &title, const TWordColor &colour, qreal zoom)
+{
+    const auto shape = ShapeOf(ToQColor(colour.Color));
+    if (!shape)
+        return;
+    // The window paints under the title's text, which draws only its letters.
+    const QString text = title.text();
+    const QString &name = colour.ColorName;
+    const int nameAt = text.lastIndexOf(name);
+    if (nameAt < 0)
+        return;
+    const QFontMetrics metrics = title.fontMetrics();
+    const QRect inside = title.contentsRect();
+    const qreal ratio = window->devicePixelRatioF();
+    const int textTop = inside.top() + (inside.height() - metrics.height()) / 2;
+    const QPointF corner(title.x() + inside.left() +
+                             metrics.horizontalAdvance(text.left(nameAt + name.size())) + zoom,
+                         title.y() + textTop + metrics.ascent() - metrics.xHeight() -
+                             (2 + Size) * zoom);
+    QPainter painter(window);
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    Paint(painter, *shape, DeviceBox(corner * ratio, zoom * ratio));
 }
 
 } // namespace ColourMark

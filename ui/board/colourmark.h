@@ -14,7 +14,10 @@
 #include <optional>
 
 class QColor;
+class QLabel;
 class QPainter;
+class QWidget;
+struct TWordColor;
 
 enum class TMarkShape
 {
@@ -50,5 +53,11 @@ QRect DeviceBox(QPointF deviceTopLeft, qreal scale);
 // Paints the mark, dark with a thin white rim that parts it from a board line under it, into
 // a device box; the painter draws in device pixels.
 void Paint(QPainter &painter, TMarkShape shape, const QRect &deviceBox);
+
+// Paints the mark of the task's colour right after the colour's name in the task line title, on
+// window, the title's parent, from its paint event, at the window's zoom: above the small letters
+// that follow the name, as the mark stands at a letter's top right on the tiles, so that the
+// title keeps its words and its width. Nothing where the title does not name the colour.
+void PaintInTitle(QWidget *window, const QLabel &title, const TWordColor &colour, qreal zoom);
 
 } // namespace ColourMark

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 
 class QPlainTextEdit;
 class QWidget;
@@ -26,13 +27,19 @@ public:
     TFeedbackPanel(QWidget *panel, QPlainTextEdit *text, QWidget *pictureUnder,
                    std::chrono::milliseconds duration);
 
-    // Shows the text in the colour with the picture, and returns once the feedback is over, all
-    // of it hidden again and the text box empty.
-    void Show(const QString &text, TGraphicsColor color, TPictureBox *picture);
+    // Shows the text in the colour with the picture for the feedback's time; then hides all of
+    // it again, empties the text box and calls over. Returns after that on the desktop, at once
+    // in a page (Platform::WaitOut).
+    void Show(const QString &text, TGraphicsColor color, TPictureBox *picture,
+              std::function<void()> over);
 
 private:
+    class TFontWhenShown;
+
     QWidget *Panel;
     QPlainTextEdit *Text;
     QWidget *PictureUnder;
     std::chrono::milliseconds Duration;
+    // Keeps the text box from laying out its text in a new font while it is hidden.
+    TFontWhenShown *TextFont;
 };

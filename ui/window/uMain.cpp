@@ -2,12 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uMain.h"
 
-#include "announcer.h"
 #include "boardaccessibility.h"
 #include "closerequests.h"
 #include "colourmark.h"
 #include "feedbackpanel.h"
-#include "graphicscolor.h"
 #include "phrases.h"
 #include "picturebox.h"
 #include "platform.h"
@@ -15,15 +13,13 @@
 #include "titlereader.h"
 #include "ui_uMain.h"
 #include "wholedialogs.h"
+#include "windowcommands.h"
 #include "zoomrules.h"
 
-#include <QAction>
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QPainter>
 
 TForm1::TForm1(QWidget *parent, std::chrono::milliseconds feedbackDuration)
     : TBoard(parent), ui(std::make_unique<Ui::TForm1>())
@@ -31,13 +27,16 @@ TForm1::TForm1(QWidget *parent, std::chrono::milliseconds feedbackDuration)
     ui->setupUi(this);
     Feedback = std::make_unique<TFeedbackPanel>(ui->MessagePanel, ui->Memo1, ui->StatusBar1,
                                                 feedbackDuration);
-    // The board's numbers are pixels of a 999 x 742 client area placed where it was laid out.
+    // The board's numbers are pixels of the laid-out client area, placed where it was laid out.
     move(TZoomRules::LaidOutPlace);
     setupFonts();
     setupStatusBar();
     setupControls();
-    setupCommands();
-    setupAccessibility();
+    // "?" and F1 open the about window.
+    Commands = new TWindowCommands(this, [this] { Label2Click(); });
+    BoardAccessibility::InstallWindow(
+        this, ui->Label1, [this] { ReadTaskAloud(); },
+        [this] { return TitleReader && TitleReader->Available(); }, ui->Label2, Commands->About());
     Closing = new TCloseRequests(this);
 }
 
@@ -83,58 +82,6 @@ void TForm1::setupControls()
     Layout->Resized(size());
 }
 
-void TForm1::setupCommands()
-{
-    // The window's commands, each with its key: disabled while a feedback is up, since a
-    // command was meant for the board that is going away. "?" and assistive technology trigger
-    // the same actions, so the rule holds for them too.
-    Commands = new QActionGroup(this);
-    Commands->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
-    const auto command = [this](QKeySequence key, auto slot) {
-        auto *action = new QAction(Commands);
-        action->setShortcut(key);
-        connect(action, &QAction::triggered, this, slot);
-        addAction(action);
-        return action;
-    };
-    AboutCommand = command(Qt::Key_F1, &TForm1::Label2Click);
-    // The desktop's or the browser's full screen; the zoom follows the window's size and state.
-    command(Qt::Key_F11, [this] {
-        // A pupil who does not see the screen hears what the key did.
-        Announcer::Announce(this, Platform::ToggleFullScreen(this)
-                                      ? QStringLiteral("Во весь экран")
-                                      : QStringLiteral("Обычное окно"));
-    });
-    // The row of the grid under the cursor read out whole, for a pupil who hears the board.
-    command(Qt::Key_F2, [this] {
-        if (Game().CurrentTask())
-            BoardAccessibility::AnnounceRow(this);
-    });
-    // No screen reader takes F3 without its own modifier key.
-    command(Qt::Key_F3, [this] {
-        SetColourMarks(!ColourMarks());
-        Announcer::Announce(this, ColourMarks() ? QStringLiteral("Метки цветов включены")
-                                                : QStringLiteral("Метки цветов выключены"));
-    });
-}
-
-void TForm1::setupAccessibility()
-{
-    // The names are read from the controls themselves, which outlive what is asked of them.
-    BoardAccessibility::Install(this, ui->Label1);
-    // The task line reads itself aloud, as a tap on it does, while speech is there.
-    BoardAccessibility::ExposeAs(
-        ui->Label1, QAccessible::StaticText, [title = ui->Label1] { return title->text(); },
-        [this] {
-            if (MayAct())
-                ReadTaskAloud();
-        },
-        [this] { return TitleReader && TitleReader->Available(); });
-    BoardAccessibility::ExposeAs(
-        ui->Label2, QAccessible::Button, [] { return QStringLiteral("О программе"); },
-        [this] { AboutCommand->trigger(); });
-}
-
 void TForm1::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -154,35 +101,9 @@ void TForm1::FormShow()
 void TForm1::paintEvent(QPaintEvent *event)
 {
     TBoard::paintEvent(event);
-    PaintTaskColourMark();
-}
-
-void TForm1::PaintTaskColourMark()
-{
-    const TTask *task = Game().CurrentTask();
-    const auto shape = task ? ColourMark::ShapeOf(ToQColor(task->Color.Color)) : std::nullopt;
-    if (!ColourMarks() || !shape)
-        return;
-    // Right after the colour's name, above the small letters that follow it, as the mark stands
-    // at a letter's top right on the tiles: the title keeps its words and its width. The window
-    // paints under the title's text, which draws only its letters.
-    const QLabel *title = ui->Label1;
-    const QString text = title->text();
-    const QString &name = task->Color.ColorName;
-    const int nameAt = text.lastIndexOf(name);
-    if (nameAt < 0)
-        return;
-    const QFontMetrics metrics = title->fontMetrics();
-    const QRect inside = title->contentsRect();
-    const qreal zoom = Zoom().Value(), ratio = devicePixelRatioF();
-    const int textTop = inside.top() + (inside.height() - metrics.height()) / 2;
-    const QPointF corner(title->x() + inside.left() +
-                             metrics.horizontalAdvance(text.left(nameAt + name.size())) + zoom,
-                         title->y() + textTop + metrics.ascent() - metrics.xHeight() -
-                             (2 + ColourMark::Size) * zoom);
-    QPainter painter(this);
-    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    ColourMark::Paint(painter, *shape, ColourMark::DeviceBox(corner * ratio, zoom * ratio));
+    // The mark of the task's colour, beside its name in the title, while the marks show.
+    if (const TTask *task = Game().CurrentTask(); task && ColourMarks())
+        ColourMark::PaintInTitle(this, *ui->Label1, task->Color, Zoom().Value());
 }
 
 void TForm1::resizeEvent(QResizeEvent *event)
@@ -217,7 +138,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton &&
             ui->Label2->rect().contains(mouse->position().toPoint()))
-            AboutCommand->trigger();
+            Commands->About()->trigger();
         return true;
     }
     return TBoard::eventFilter(watched, event);
@@ -226,7 +147,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 void TForm1::Label2Click()
 {
     if (AboutForm)
-        AboutForm->exec();
+        Platform::OpenModal(AboutForm);
 }
 
 void TForm1::SetSpeaker(TSpeaker *speaker)
@@ -292,14 +213,18 @@ void TForm1::ShowFeedback(const QString &text, TGraphicsColor color, TPictureBox
     Commands->setEnabled(false);
     // Said at once, cutting short whatever a screen reader is still saying.
     BoardAccessibility::AnnounceFeedback(this, text);
-    Feedback->Show(text, color, picture);
-    Commands->setEnabled(true);
-    SetFeedbackUp(false);
+    Feedback->Show(text, color, picture, [this] {
+        Commands->setEnabled(true);
+        SetFeedbackUp(false);
+        // The next board is built now, before any input that waited reaches it.
+        FeedbackOver();
+    });
 }
 
 void TForm1::ShowMessage(const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, windowTitle(), text, QMessageBox::Ok, this);
-    TWholeDialogs::Keep(&box);
-    box.exec();
+    auto *box = new QMessageBox(QMessageBox::NoIcon, windowTitle(), text, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    TWholeDialogs::Keep(box);
+    Platform::OpenModal(box);
 }

@@ -11,14 +11,13 @@
 #include <chrono>
 #include <memory>
 
-class QAction;
-class QActionGroup;
 class QDialog;
 class TCloseRequests;
 class TFeedbackPanel;
 class TPictureBox;
 class TSpeaker;
 class TTitleReader;
+class TWindowCommands;
 
 namespace Ui {
 class TForm1;
@@ -67,15 +66,11 @@ private:
     void setupFonts();
     void setupStatusBar();
     void setupControls();
-    void setupCommands();
-    void setupAccessibility();
 
     void FormShow();
     void FormResize();
     void FormCloseQuery(bool &CanClose);
     void Label2Click();
-    // The mark of the task's colour, beside its name in the title, while the marks show.
-    void PaintTaskColourMark();
 
     // What the game asks of its window, besides its board.
     void SetTitle(const QString &text) override;
@@ -91,8 +86,7 @@ private:
     bool Shown = false;
     QDialog *AboutForm = nullptr;
     TTitleReader *TitleReader = nullptr; // owned by the title
-    QActionGroup *Commands = nullptr;    // every command of the window, F1 and F11
-    QAction *AboutCommand = nullptr;
+    TWindowCommands *Commands = nullptr; // every command of the window, F1 to F11
     std::unique_ptr<TFeedbackPanel> Feedback;
     TCloseRequests *Closing = nullptr;
 };

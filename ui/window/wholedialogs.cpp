@@ -3,12 +3,11 @@
 
 #include "wholedialogs.h"
 
-#include "zoom.h"
+#include "zoomedcontrols.h"
 #include "zoomrules.h"
 
 #include <QDialog>
 #include <QEvent>
-#include <QFontInfo>
 #include <QLayout>
 #include <QScreen>
 #include <QWindow>
@@ -38,26 +37,13 @@ void TWholeDialogs::Zoom(QDialog *dialog, qreal zoom)
         dialog->setProperty("zoom", zoom);
         return;
     }
+    // The program makes these anew for each opening (the exit question, a message), so each is
+    // zoomed from what it shows as it opens.
+    TZoomedControls controls;
+    controls.TakeShownFonts(dialog);
+    controls.TakeLayouts(dialog);
     const TZoom z(zoom);
-    QList<QWidget *> widgets = dialog->findChildren<QWidget *>();
-    widgets.prepend(dialog);
-    // Read before any is set: a control takes on its parent's new font.
-    QList<int> pixels;
-    for (QWidget *widget : widgets)
-        pixels << QFontInfo(widget->font()).pixelSize();
-    for (int i = 0; i < widgets.size(); ++i) {
-        QWidget *widget = widgets[i];
-        QFont font = widget->font();
-        font.setPixelSize(z.FontPixels(pixels[i]));
-        widget->setFont(font);
-        if (QLayout *layout = widget->layout()) {
-            const QMargins m = layout->contentsMargins();
-            layout->setContentsMargins(z.ToWindow(m.left()), z.ToWindow(m.top()),
-                                       z.ToWindow(m.right()), z.ToWindow(m.bottom()));
-            if (layout->spacing() > 0)
-                layout->setSpacing(z.ToWindow(layout->spacing()));
-        }
-    }
+    controls.SetZoom(z);
     if (dialog->layout()) {
         dialog->layout()->activate();
         dialog->adjustSize();

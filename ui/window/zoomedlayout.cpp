@@ -7,7 +7,6 @@
 #include "picturebox.h"
 #include "zoomrules.h"
 
-#include <QLayout>
 #include <QWidget>
 
 TZoomedLayout::TZoomedLayout(QWidget *form, QWidget *topRightMark, QWidget *bottomBar)
@@ -20,11 +19,11 @@ TZoomedLayout::TZoomedLayout(QWidget *form, QWidget *topRightMark, QWidget *bott
         if (qobject_cast<TLetterTile *>(control))
             continue;
         if (control->testAttribute(Qt::WA_SetFont) && control->font().pixelSize() > 0)
-            FontPixels.insert(control, control->font().pixelSize());
+            Controls.TakeFont(control, control->font().pixelSize());
         if (control->minimumWidth() > 0 && control->minimumWidth() == control->maximumWidth())
-            FixedWidths.insert(control, control->minimumWidth());
+            Controls.TakeFixedWidth(control);
         if (QLayout *layout = control->layout())
-            Margins.insert(layout, layout->contentsMargins());
+            Controls.TakeMargins(layout);
     }
 }
 
@@ -32,18 +31,7 @@ void TZoomedLayout::SetZoom(const TZoom &zoom, QSize logicalSize)
 {
     Factor = zoom;
     Logical = logicalSize;
-    for (auto it = FontPixels.cbegin(); it != FontPixels.cend(); ++it) {
-        QFont font = it.key()->font();
-        font.setPixelSize(zoom.FontPixels(it.value()));
-        it.key()->setFont(font);
-    }
-    for (auto it = FixedWidths.cbegin(); it != FixedWidths.cend(); ++it)
-        it.key()->setFixedWidth(zoom.ToWindow(it.value()));
-    for (auto it = Margins.cbegin(); it != Margins.cend(); ++it) {
-        const QMargins m = it.value();
-        it.key()->setContentsMargins(zoom.ToWindow(m.left()), zoom.ToWindow(m.top()),
-                                     zoom.ToWindow(m.right()), zoom.ToWindow(m.bottom()));
-    }
+    Controls.SetZoom(zoom);
     for (auto it = Rects.cbegin(); it != Rects.cend(); ++it)
         Place(const_cast<QWidget *>(it.key()), it.value());
     KeepAnchors();

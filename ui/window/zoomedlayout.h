@@ -7,13 +7,11 @@
 // place themselves (TLetterTile::FollowZoom).
 #pragma once
 
-#include "zoom.h"
+#include "zoomedcontrols.h"
 
 #include <QHash>
-#include <QMargins>
 #include <QRect>
 
-class QLayout;
 class QWidget;
 
 class TZoomedLayout
@@ -46,7 +44,7 @@ private:
     TZoom Factor;
     QSize Logical;
     QHash<const QWidget *, QRect> Rects; // the window's own controls
-    QHash<QWidget *, int> FontPixels;    // every control whose font has its own pixel height
-    QHash<QLayout *, QMargins> Margins;  // every layout inside a control
-    QHash<QWidget *, int> FixedWidths;   // every control of a fixed width (the status panels)
+    // The texts given a pixel height of their own, every layout's margins inside a control and
+    // the fixed widths (the status panels).
+    TZoomedControls Controls;
 };

@@ -5,6 +5,8 @@
 // screen's available area, the window manager's frame and the window's client size.
 #pragma once
 
+#include "laidout.h"
+
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
@@ -13,9 +15,10 @@
 class TZoomRules
 {
 public:
-    // The client area as laid out, and where the window was laid out on the desktop.
-    static constexpr QSize LaidOutSize{999, 742};
-    static constexpr QPoint LaidOutPlace{216, 71};
+    // The client area as laid out, and where the window was laid out on the desktop: the
+    // main window's form says both.
+    static constexpr QSize LaidOutSize = LaidOut::Size;
+    static constexpr QPoint LaidOutPlace = LaidOut::Place;
     // A screen too small for any sensible board still gets one that can be played.
     static constexpr qreal SmallestZoom = 0.25;
 

@@ -11,6 +11,7 @@
 #include "windowfixture.h"
 
 #include <QApplication>
+#include <QColorSpace>
 #include <QLabel>
 #include <QPointer>
 #include <QStatusBar>
@@ -404,6 +405,12 @@ void MainWindowTest::windowIconComesInTheSizesOfATitleBar()
         QCOMPARE(image.size(), QSize(size, size));
         QVERIFY(image.hasAlphaChannel());
         QCOMPARE(image.pixelColor(0, size - 1).alpha(), 0); // transparent around the laptop
+        // The very pixels of the icon's drawing at that size; the window system takes them as
+        // they are, whatever colour space the drawing's file names.
+        QImage drawn = QImage(QStringLiteral(":/icon/timparo-%1.png").arg(size))
+                           .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        drawn.setColorSpace(QColorSpace());
+        QCOMPARE(image.convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn);
     }
 }
 

@@ -11,7 +11,9 @@
 #include "uabout.h"
 #include "wholedialogs.h"
 
+#include <QFontInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -65,6 +67,8 @@ private slots:
     void eachDialogOpensWholeOnTheSmallScreen_data();
     void eachDialogOpensWholeOnTheSmallScreen();
     void theAboutWindowIsZoomedDownAndBackAsItsScreenAsks();
+    void aMessageBoxIsZoomedTextsLayoutsAndSize_data();
+    void aMessageBoxIsZoomedTextsLayoutsAndSize();
 };
 
 void WholeDialogsTest::initTestCase()
@@ -163,6 +167,47 @@ void WholeDialogsTest::theAboutWindowIsZoomedDownAndBackAsItsScreenAsks()
     QCOMPARE(about.property("zoom").toReal(), 1.0);
     QCOMPARE(about.size(), designed);
     QCOMPARE(about.findChild<QWidget *>("BitBtn1")->geometry(), designedOk);
+}
+
+void WholeDialogsTest::aMessageBoxIsZoomedTextsLayoutsAndSize_data()
+{
+    QTest::addColumn<qreal>("zoom");
+    QTest::newRow("three quarters") << 0.75;
+    QTest::newRow("half") << 0.5;
+}
+
+void WholeDialogsTest::aMessageBoxIsZoomedTextsLayoutsAndSize()
+{
+    QFETCH(qreal, zoom);
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Тимпаро"),
+                    QStringLiteral("Не удалось составить задания для игры"), QMessageBox::Ok);
+    box.layout()->activate();
+    box.adjustSize();
+    QList<QWidget *> widgets = box.findChildren<QWidget *>();
+    widgets.prepend(&box);
+    QHash<QWidget *, int> shownPixels;
+    QHash<QLayout *, QMargins> margins;
+    for (QWidget *widget : widgets) {
+        shownPixels.insert(widget, QFontInfo(widget->font()).pixelSize());
+        if (widget->layout())
+            margins.insert(widget->layout(), widget->layout()->contentsMargins());
+    }
+    QVERIFY(!margins.isEmpty());
+    const QSize shown = box.size();
+
+    TWholeDialogs::Zoom(&box, zoom);
+    const TZoom z(zoom);
+    for (auto it = shownPixels.cbegin(); it != shownPixels.cend(); ++it)
+        QCOMPARE(QFontInfo(it.key()->font()).pixelSize(), z.FontPixels(it.value()));
+    for (auto it = margins.cbegin(); it != margins.cend(); ++it) {
+        const QMargins m = it.value();
+        QCOMPARE(it.key()->contentsMargins(),
+                 QMargins(z.ToWindow(m.left()), z.ToWindow(m.top()), z.ToWindow(m.right()),
+                          z.ToWindow(m.bottom())));
+    }
+    // It takes the size its layout now asks for, which is smaller.
+    QCOMPARE(box.size(), box.sizeHint());
+    QVERIFY(box.width() < shown.width() && box.height() < shown.height());
 }
 
 QTEST_MAIN(WholeDialogsTest)

@@ -5,21 +5,25 @@
 // 1024x600 screen's 0.775, 1.45, full screen on 1920x1080) and 2: the board's lines stand where
 // the zoomed numbers put them and none goes missing, letters keep their exact colours and hard
 // edges at the zoomed size, the pictures are scaled from their full sources, every control
-// stands at its zoomed place, the status bar covers what lies under it, and coming back to zoom
-// 1 gives today's window pixel for pixel. Registered twice: at pixel ratio 1 and, on top of the
+// stands at its zoomed place, the status bar covers what lies under it, the praise is drawn in
+// its font at the zoom it was given while hidden, and coming back to zoom 1 gives today's window
+// pixel for pixel. Registered twice: at pixel ratio 1 and, on top of the
 // zoom, at 2, where zoom 1 shows the screen's own doubling and the title is drawn with the
 // screen's own pixels. Does not choose zooms (tst_zoomrules, tst_windowzoom do), nor play at them
 // (tst_boardplay does).
+#include "feedbackwatcher.h"
 #include "graphicscolor.h"
 #include "imagecompare.h"
 #include "picturebox.h"
 #include "programlook.h"
+#include "pupilinput.h"
 #include "windowfixture.h"
 #include "zoomfixture.h"
 
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QtTest/QTest>
 
@@ -64,6 +68,8 @@ private slots:
     void everyControlStandsAtItsZoomedPlace();
     void theStatusBarCoversThePictureAndATileUnderIt_data();
     void theStatusBarCoversThePictureAndATileUnderIt();
+    void thePraiseIsDrawnInItsFontAtTheZoom_data();
+    void thePraiseIsDrawnInItsFontAtTheZoom();
     void theTitleIsDrawnWithTheScreensOwnPixelsWhereItIsAtRatioOne();
     void backAtZoomOneTheWindowIsPixelForPixelAsBefore();
 
@@ -425,6 +431,51 @@ void ZoomTest::theStatusBarCoversThePictureAndATileUnderIt()
     QCOMPARE(after, before);
     QCOMPARE(tile->BoardPos(),
              grip - QPoint(tile->BoardSize().width() / 2, tile->BoardSize().height() / 2));
+}
+
+void ZoomTest::thePraiseIsDrawnInItsFontAtTheZoom_data()
+{
+    QTest::addColumn<qreal>("zoom");
+    QTest::newRow("1, as laid out") << 1.0;
+    AddZoomRows("");
+}
+
+void ZoomTest::thePraiseIsDrawnInItsFontAtTheZoom()
+{
+    QFETCH(qreal, zoom);
+    // Zoomed while the message is hidden, as a window that starts on a small screen is.
+    ZoomTo(*Form, zoom);
+    ZebraLevel(*Form);
+    auto *memo = Form->findChild<QPlainTextEdit *>("Memo1");
+    QImage shown;
+    QString text;
+    QPalette colours;
+    TFeedbackWatcher watcher(*Form);
+    watcher.OnFirstSight = [&] {
+        shown = DeviceImage(*memo);
+        text = memo->toPlainText();
+        colours = memo->palette();
+    };
+    for (int cell : RightTiles(*Form))
+        PressByAssistiveTechnology(TileAt(*Form, cell));
+    QVERIFY(watcher.Seen.panelShown);
+    QCOMPARE(memo->font().pixelSize(), Form->Zoom().FontPixels(58));
+
+    // The same words in a box like it, given the message's font while on screen.
+    QPlainTextEdit reference;
+    reference.setAttribute(Qt::WA_DontShowOnScreen);
+    reference.setFrameShape(memo->frameShape());
+    reference.setVerticalScrollBarPolicy(memo->verticalScrollBarPolicy());
+    reference.setHorizontalScrollBarPolicy(memo->horizontalScrollBarPolicy());
+    reference.setLineWrapMode(memo->lineWrapMode());
+    reference.setReadOnly(true);
+    reference.setTextInteractionFlags(memo->textInteractionFlags());
+    reference.setPalette(colours);
+    reference.resize(memo->size());
+    reference.show();
+    reference.setFont(memo->font());
+    reference.setPlainText(text);
+    QCOMPARE(DeviceImage(reference), shown);
 }
 
 void ZoomTest::theTitleIsDrawnWithTheScreensOwnPixelsWhereItIsAtRatioOne()
