@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Timparo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform.h"
+#include "webscreenreader.h"
 #include "webspeaker.h"
 
 #include <QDialog>
@@ -23,6 +24,7 @@ void Platform::ShowMainWindow(QWidget *window)
     // A page has no desktop to place a window on: the window is the page, with no frame, and
     // takes the zoom of a filled screen from the page's size.
     window->showFullScreen();
+    WebScreenReader::Start();
 }
 
 bool Platform::ToggleFullScreen(QWidget *)

@@ -4,9 +4,12 @@
 """The page in Debian's headless Chromium, as a pupil and a teacher meet it: served from
 127.0.0.1 and opened as one file, its board read off screenshots by the end-to-end board reader,
 played with the mouse, a finger and the keys, at the screens schools have; and a browser that
-cannot run it, which must say so in words. One Chromium for each group of cases.
+cannot run it, which must say so in words; what a screen reader is given of it, and the about
+window's addresses, each opened in a new tab. One Chromium for each group of cases.
 
-    web_tests.py SITE SINGLE_HTML E2E_BOARD SHOT_DIR
+    web_tests.py SITE SINGLE_HTML E2E_BOARD SHOT_DIR CREDITED_SITE
+
+CREDITED_SITE is the game built with two addresses in its about window (web/CMakeLists.txt).
 """
 import functools
 import json
@@ -24,6 +27,7 @@ from devtools import Browser
 
 site, single, board_reader, shots = sys.argv[1:5]
 site, single, shots = (os.path.abspath(p) for p in (site, single, shots))
+credited = os.path.abspath(sys.argv[5])
 os.makedirs(shots, exist_ok=True)
 runtime = tempfile.mkdtemp(prefix="timparo-board-")
 # Qt for WebAssembly draws the letters unhinted, where a Linux desktop hints them slightly: the
@@ -62,6 +66,8 @@ class Site(http.server.SimpleHTTPRequestHandler):
     asked = []
 
     def translate_path(self, path):
+        if path.startswith("/credited/"):
+            return os.path.join(credited, path[len("/credited/"):].split("?")[0])
         if path.startswith("/broken/"):
             path = path[len("/broken"):]
             if path.split("?")[0].endswith(".wasm"):
@@ -340,6 +346,229 @@ QUESTION_MARK = (985, 12)
 OK_ABOVE_BOTTOM = 56
 
 
+# Qt's mirror of the windows for screen readers: hidden elements in the shadow tree Qt draws the
+# windows in. The live region the announcer's sentences are said through.
+MIRROR = "document.getElementById('qt-shadow-container').shadowRoot"
+SAID = "document.getElementById('timparo-said')"
+# The colour of each colour word, as the board reader sees it on screen.
+COLOUR_WORDS = {"розовый": "#ff00ff", "зелёный": "#009900", "светло-зелёный": "#00ff00",
+                "синий": "#0000ff", "оранжевый": "#ff9900", "серый": "#808080",
+                "голубой": "#00ffff", "красный": "#ff0000"}
+ORDINALS = ["первое", "второе", "третье", "четвёртое", "пятое", "шестое"]
+
+
+def heard(browser):
+    """What Chromium hands a screen reader: the nodes of its accessibility tree it does not
+    ignore, each as (role, name, value, description, its text, its live politeness)."""
+    nodes = {n["nodeId"]: n for n in browser.send("Accessibility.getFullAXTree")["nodes"]}
+
+    def text(node):
+        if node.get("ignored"):
+            return ""
+        if node["role"].get("value") == "StaticText":
+            return node.get("name", {}).get("value", "")
+        return "".join(text(nodes[c]) for c in node.get("childIds", []) if c in nodes)
+
+    out = []
+    for node in nodes.values():
+        if node.get("ignored"):
+            continue
+        live = [p["value"].get("value") for p in node.get("properties", [])
+                if p["name"] == "live"]
+        out.append({"role": node["role"].get("value"),
+                    "name": node.get("name", {}).get("value", ""),
+                    "value": node.get("value", {}).get("value"),
+                    "description": node.get("description", {}).get("value", ""),
+                    "text": text(node), "live": live[0] if live else None})
+    return out
+
+
+def heard_letters(nodes):
+    """The letters a screen reader finds: {(row, place): (letter, colour word)}, from 1."""
+    letters = {}
+    for node in nodes:
+        words = node["description"].split(", ")
+        if (len(words) == 3 and words[1].startswith("ряд ") and words[2].startswith("место ")):
+            place = (int(words[1][4:]), int(words[2][6:]))
+            check(place not in letters, f"two letters at {place}")
+            letters[place] = (node["text"], words[0])
+    return letters
+
+
+def said_sentences(browser):
+    return browser.evaluate("window.saidSentences")
+
+
+def case_screen_reader(browser):
+    loaded(browser, origin + "/", "the site for a screen reader")
+    # Every sentence put into the live region, as a screen reader in the browser is told of it.
+    browser.evaluate(f"""window.saidSentences = [];
+        new MutationObserver(changes => changes.forEach(c => c.addedNodes.forEach(
+            n => window.saidSentences.push(n.textContent)))).observe({SAID},
+            {{childList: true}}); true""")
+    check(browser.wait_for(f"{MIRROR}.querySelectorAll('.qt-window-a11y-container > *')"
+                           ".length > 20", 20),
+          "Qt's mirror for screen readers did not come on")
+    # Nothing of it shows: the board is the desktop's, to the pixel the reader compares.
+    board_until(browser, "check", "reader")
+    look = board_until(browser, "look", "reader-look")
+    nodes = heard(browser)
+    check(not any("Enable Screen Reader" in n["text"] for n in nodes),
+          "Qt's own «Enable Screen Reader» button is still there to press")
+    tasks = [n["value"] for n in nodes if n["role"] == "textbox" and n["value"]]
+    check(len(tasks) == 1 and tasks[0].startswith("1. Собери слово из букв ")
+          and tasks[0].endswith(" цвета"), f"the task line a screen reader finds: {tasks}")
+    task = tasks[0]
+    print(f"ok: a screen reader finds the task line: {task}")
+
+    # The grid and its letters, each with the colour the screen shows at its place.
+    texts = [n["text"] for n in nodes if n["role"] == "generic"]
+    check("Буквы" in texts and "Окошки для слова" in texts, "the grid or the row is not there")
+    letters = heard_letters(nodes)
+    check(sorted(letters) == [(r, c) for r in range(1, 4) for c in range(1, 7)],
+          f"the letters a screen reader finds are at {sorted(letters)}")
+    on_screen = {}
+    for line in look.split("\n"):
+        words = line.split()
+        if words[:1] == ["cell"]:
+            on_screen[(int(words[1]) + 1, int(words[2]) + 1)] = words[3]
+    for place, (letter, colour) in letters.items():
+        check(len(letter) == 1 and "А" <= letter <= "Я" or letter == "Ё",
+              f"the letter at {place} is {letter!r}")
+        check(COLOUR_WORDS.get(colour) == on_screen[place],
+              f"the letter at {place} is said {colour}, the screen shows {on_screen[place]}")
+    slots = [line for line in look.split("\n") if line.startswith("slot ")]
+    check(texts.count("пустое окошко") == len(slots),
+          f"{texts.count('пустое окошко')} empty windows said, {len(slots)} on screen")
+    print("ok: the board with the mirror on is the desktop's; a screen reader finds the grid "
+          "«Буквы», its 18 letters, each described by the colour the screen shows and its "
+          f"place, and the {len(slots)} empty windows of the answer row")
+
+    # The task is said by itself once the window is up, through the live region.
+    check(browser.wait_for(f"{SAID}.textContent.startsWith({json.dumps(task + '.')})", 10),
+          f"the task was not said: {browser.evaluate(SAID + '.textContent')!r}")
+    regions = [n for n in heard(browser) if n["live"] == "assertive"]
+    check(len(regions) == 1 and regions[0]["text"].startswith(task),
+          f"the page's live regions: {regions}")
+    rect = browser.evaluate(f"(r => [r.width, r.height])({SAID}.getBoundingClientRect())")
+    check(rect[0] <= 1 and rect[1] <= 1, f"the live region takes {rect} on screen")
+    # Said, and gone: no sentence stays in the mirror as text of the page.
+    check(not browser.evaluate(f"""[...{MIRROR}.querySelectorAll('.qt-window-a11y-container > *')]
+        .some(e => e.getAttribute('aria-hidden') !== 'true' &&
+                   e.textContent === {json.dumps(task + '.')})"""),
+          "the task's sentence stays in the mirror as text of the page")
+    print(f"ok: the task is said through an assertive live region: {regions[0]['text']}")
+    # The page says the first task again as its window first comes to the front, two seconds
+    # after the board: the keys wait for that, so that each sentence below is theirs.
+    time.sleep(3)
+
+    # The cursor shown on the first letter and placing it, then moved by Tab onto the second and
+    # placing that: each move of the cursor said as the desktop's screen reader says the letter
+    # that takes the focus, each placement with the row. Tab must not take the keys from the game
+    # into the mirror's elements.
+    (first, first_colour), (second, second_colour) = letters[(1, 1)], letters[(1, 2)]
+    rest = ["пусто"] * (len(slots) - 2)
+    expected = [f"{first}. {first_colour}, ряд 1, место 1",
+                f"{first} — первое окошко: " + ", ".join([first, "пусто"] + rest),
+                f"{second}. {second_colour}, ряд 1, место 2",
+                f"{second} — второе окошко: " + ", ".join([first, second] + rest)]
+    browser.evaluate("window.saidSentences = []")
+    browser.key(" ", "Space", 32)
+    browser.key(" ", "Space", 32)
+    browser.key("Tab", "Tab", 9)
+    browser.key(" ", "Space", 32)
+    check(browser.wait_for(f"window.saidSentences.length >= {len(expected)}", 5) and
+          said_sentences(browser) == expected, f"the keys said {said_sentences(browser)}")
+    check(browser.evaluate(f"!{MIRROR}.activeElement || !{MIRROR}.activeElement"
+                           ".closest('.qt-window-a11y-container')"),
+          "the focus went into the mirror")
+    look = board_until(browser, "look", "reader-placed")
+    check(slot_filled(look, 0) and slot_filled(look, 1) and not slot_filled(look, 2),
+          f"the row on screen is not as said:\n{look}")
+    print(f"ok: each move of the cursor and each placement is said as the row shows it: "
+          f"{' / '.join(expected)}")
+
+    # Back onto a placed letter: it is said as lying in a window.
+    browser.evaluate("window.saidSentences = []")
+    browser.key("ArrowLeft", "ArrowLeft", 37)
+    check(browser.wait_for("window.saidSentences.length >= 1", 5) and
+          said_sentences(browser) == [f"{first}. {first_colour}, в окошке, ряд 1, место 1"],
+          f"the cursor back on the placed letter said {said_sentences(browser)}")
+    browser.key("ArrowRight", "ArrowRight", 39)
+    check(browser.wait_for("window.saidSentences.length >= 2", 5), "ArrowRight said nothing")
+
+    # The same sentence twice running is said twice: the grid's edge, upwards from the top row.
+    browser.evaluate("window.saidSentences = []")
+    browser.key("ArrowUp", "ArrowUp", 38)
+    browser.key("ArrowUp", "ArrowUp", 38)
+    check(browser.wait_for("window.saidSentences.length >= 2", 5) and
+          said_sentences(browser) == ["Край", "Край"],
+          f"two arrows at the edge said {said_sentences(browser)}")
+    print("ok: the grid's edge twice running is said twice")
+
+    # F1 opens the about window over the board; its mirror shows, and paging says the sayings.
+    browser.key("F1", "F1", 112)
+    deadline = time.monotonic() + 10
+    while not (next_saying := mirror_rect(browser, "e => e.textContent === 'Следующая мысль'")):
+        check(time.monotonic() < deadline, "F1 opened no about window")
+        time.sleep(0.3)
+    browser.evaluate("window.saidSentences = []")
+    click(browser, *next_saying)
+    click(browser, *next_saying)
+    # The button is said as the click gives it the focus, then each new saying.
+    check(browser.wait_for("window.saidSentences.length >= 3", 5), "paging said too little")
+    said = said_sentences(browser)
+    sayings = said[1:]
+    check(len(said) == 3 and said[0] == "Следующая мысль" and sayings[0] != sayings[1] and
+          all(len(s) > 20 and s[-1] in ".!" for s in sayings), f"paging said {said}")
+    print(f"ok: F1 opens the about window; each saying paged to is said: {sayings[0]}")
+    # Back on the board, the letter under the cursor is said again.
+    browser.evaluate("window.saidSentences = []")
+    browser.key("Escape", "Escape", 27)
+    check(browser.wait_for("window.saidSentences.length >= 1", 5) and
+          said_sentences(browser) == [f"{second}. {second_colour}, в окошке, ряд 1, место 2"],
+          f"back on the board {said_sentences(browser)} was said")
+
+    # The row filled up, whatever word it makes: the rest of the moves and placements, the
+    # feedback, and the next board's task, which the mirror's task line shows by then too.
+    browser.evaluate("window.saidSentences = []")
+    for _ in range(len(slots) - 2):
+        browser.key("Tab", "Tab", 9)
+        browser.key(" ", "Space", 32)
+    # A move and a placement for each letter left, the feedback and the task.
+    count = 2 * (len(slots) - 2) + 2
+    check(browser.wait_for(f"window.saidSentences.length >= {count}", FEEDBACK_SECONDS + 5),
+          f"a full row said {said_sentences(browser)}")
+    sentences = said_sentences(browser)
+    check(len(sentences) == count, f"a full row said {sentences}")
+    feedback, next_task = sentences[-2:]
+    check(feedback in ("Неправильно, попробуй еще раз", "Правильно!", "Молодец!", "Верно!"),
+          f"the feedback said {feedback!r}")
+    check(all(", ряд 1, место " in s for s in sentences[:-2:2]) and
+          all(" окошко: " in s for s in sentences[1:-2:2]), f"the row filled up said {sentences}")
+    tasks = [n["value"] for n in heard(browser) if n["role"] == "textbox" and n["value"]]
+    check(len(tasks) == 1 and next_task.startswith(tasks[0] + "."),
+          f"the next task said {next_task!r}, the task line is {tasks}")
+    print(f"ok: the full row said, then «{feedback}» and the next task: {next_task}")
+
+
+# The addresses the credited build's about window shows (web/CMakeLists.txt).
+ADDRESSES = ["https://timparo.example.net/?a=1;b=2#top", "https://школа.рф"]
+
+
+def mirror_rect(browser, selector_js):
+    """The middle of a mirrored control on the page, or None: the mirror lies under the
+    control it stands for."""
+    return browser.evaluate(f"""(() => {{
+        const e = [...{MIRROR}.querySelectorAll('.qt-window-a11y-container > *')].find(
+            e => e.getAttribute('aria-hidden') !== 'true' && ({selector_js})(e));
+        if (!e) return null;
+        const box = e.parentElement.getBoundingClientRect();
+        return [box.left + parseFloat(e.style.left) + parseFloat(e.style.width) / 2,
+                box.top + parseFloat(e.style.top) + parseFloat(e.style.height) / 2];
+    }})()""")
+
+
 def click(browser, x, y):
     browser.mouse("mouseMoved", x, y)
     browser.mouse("mousePressed", x, y, 1)
@@ -430,6 +659,42 @@ def case_try_again_and_end_of_game(browser):
           f"({word})")
 
 
+def case_about_links(browser):
+    browser.before_load("window.opened = []; window.open = (url, target) => {"
+                        " window.opened.push([String(url), target]); return null; };")
+    loaded(browser, origin + "/credited/", "the credited site")
+    board_until(browser, "check", "credited")
+    page = browser.evaluate("location.href")
+    deadline = time.monotonic() + 20
+    while not (question := mirror_rect(browser, "e => e.textContent === 'О программе'")):
+        check(time.monotonic() < deadline, "«?» is not in the mirror")
+        time.sleep(0.3)
+    click(browser, *question)
+    links = []
+    deadline = time.monotonic() + 20
+    while len(links) < 2:
+        check(time.monotonic() < deadline, "the about window showed no addresses")
+        time.sleep(0.3)
+        links = [mirror_rect(browser, f"e => e.textContent === {json.dumps(a)}")
+                 for a in ADDRESSES]
+        links = [link for link in links if link]
+    browser.screenshot(os.path.join(shots, "web-about-links.png"))
+    for i, link in enumerate(links):
+        click(browser, *link)
+        check(browser.wait_for(f"window.opened.length === {i + 1}", 5),
+              f"a click on {ADDRESSES[i]} opened {browser.evaluate('window.opened')}")
+    opened = browser.evaluate("window.opened")
+    check(opened == [[address, "_blank"] for address in ADDRESSES],
+          f"the addresses opened {opened}")
+    check(browser.evaluate("location.href") == page and
+          browser.evaluate("document.body.dataset.state") == "running",
+          "the game's page did not stay")
+    print(f"ok: a click on each address of the about window opens it in a new tab: {opened}")
+    browser.key("Escape", "Escape", 27)
+    board_until(browser, "check", "credited-after-links")
+    print("ok: the game's page stays: the about window closes onto the board")
+
+
 CASES = [
     # Chromium 156 keeps WebAssembly under --js-flags=--noexpose_wasm; jitless V8 has none.
     ("the page without WebAssembly", ["--js-flags=--jitless"], case_without_wasm),
@@ -437,6 +702,9 @@ CASES = [
     ("the single file, and a site without its .wasm", [], case_single_file_and_missing_wasm),
     ("the site: the about window, a try-again and a whole game", [],
      case_try_again_and_end_of_game),
+    ("the page for a screen reader: the task, the letters, what is said", [],
+     case_screen_reader),
+    ("the about window's addresses, each in a new tab", [], case_about_links),
     # Last: it stops the server.
     ("the site: speech, mouse, touch, viewports, keys, offline, full screen, leaving", [],
      lambda b: (case_site_mouse_touch_keys(b), case_offline(b), case_full_screen_and_leaving(b))),

@@ -136,6 +136,12 @@ QWidget *MainWindowOf(QWidget *window)
     return window;
 }
 
+std::function<void(const QString &)> &Echo()
+{
+    static std::function<void(const QString &)> echo;
+    return echo;
+}
+
 TAnnouncementBar *BarOf(const QWidget *window)
 {
     for (QObject *child : window->children())
@@ -157,6 +163,9 @@ void Announce(QWidget *widget, const QString &text)
     if (!bar)
         bar = new TAnnouncementBar(MainWindowOf(window));
     QAccessibleInterface *sentence = bar->Add(text);
+    // Before the check below: where the echo is needed, Qt never counts a screen reader active.
+    if (Echo())
+        Echo()(text);
     if (!QAccessible::isActive())
         return;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
@@ -171,6 +180,11 @@ void Announce(QWidget *widget, const QString &text)
     QAccessibleEvent shown(sentence, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 #endif
+}
+
+void SetEcho(std::function<void(const QString &)> echo)
+{
+    Echo() = std::move(echo);
 }
 
 QString LastAnnounced(const QWidget *widget)

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace Announcer {
@@ -14,6 +16,11 @@ namespace Announcer {
 // A screen reader says text at once, cutting short whatever it was still saying, and nothing
 // else with it: no role, no window, no place. widget is the control it comes from.
 void Announce(QWidget *widget, const QString &text);
+
+// Where else every sentence goes, besides the accessibility interfaces: a platform whose screen
+// readers Qt tells nothing of announcements (the page in a browser) passes it on itself. Empty,
+// as on the desktop, it goes nowhere else.
+void SetEcho(std::function<void(const QString &text)> echo);
 
 // The last sentence announced in widget's window, empty before the first; what a test reads.
 QString LastAnnounced(const QWidget *widget);

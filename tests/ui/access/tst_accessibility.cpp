@@ -192,6 +192,8 @@ private slots:
     void theFirstTaskIsSaidOnceTheWindowIsInFront();
     void backInFrontTheCursorsLetterTakesTheFocus();
     void fullScreenIsSaid();
+    void everySentenceReachesTheEcho_data();
+    void everySentenceReachesTheEcho();
     void pagingTheSayingsAnnouncesTheNewOne();
     void questionMarkIsAButtonThatOpensTheAboutWindow();
     void keysAndPressesDuringAFeedbackAreDropped_data();
@@ -613,6 +615,51 @@ void AccessibilityTest::fullScreenIsSaid()
     QTest::keyClick(Form->windowHandle(), Qt::Key_F11);
     QTest::keyClick(Form->windowHandle(), Qt::Key_F11);
     QCOMPARE(Announced(), (QStringList{"Во весь экран", "Обычное окно"}));
+}
+
+void AccessibilityTest::everySentenceReachesTheEcho_data()
+{
+    QTest::addColumn<bool>("listening");
+    QTest::newRow("a screen reader listens") << true;
+    // As in a browser, where Qt never counts a screen reader active: the echo is all there is.
+    QTest::newRow("no screen reader listens") << false;
+}
+
+void AccessibilityTest::everySentenceReachesTheEcho()
+{
+    QFETCH(bool, listening);
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    QPlatformAccessibility *accessibility =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QStringList echoed;
+    struct TRestore
+    {
+        QPlatformAccessibility *Accessibility;
+        ~TRestore()
+        {
+            Announcer::SetEcho({});
+            Accessibility->setActive(true);
+        }
+    } restore{accessibility};
+    accessibility->setActive(listening);
+    Announcer::SetEcho([&echoed](const QString &text) { echoed << text; });
+    ForgetWhatWasSeen();
+
+    Press(Iface(TileAt(*Form, ScriptedWordCells[0])));
+    QTRY_COMPARE(Form->Game().Answer[0], ScriptedWordCells[0]);
+    QTest::keyClick(Form->windowHandle(), Qt::Key_F11);
+    QTest::keyClick(Form->windowHandle(), Qt::Key_F11);
+    const QStringList expected{PlacementSaid(ScriptedWordCells.mid(0, 1)),
+                               QStringLiteral("Во весь экран"), QStringLiteral("Обычное окно")};
+    QCOMPARE(echoed, expected);
+    QCOMPARE(Announced(), listening ? expected : QStringList());
+
+    // An empty echo stops it; the sentences still go to a screen reader that listens.
+    Announcer::SetEcho({});
+    Press(Iface(TileAt(*Form, ScriptedWordCells[1])));
+    QTRY_COMPARE(Form->Game().Answer[1], ScriptedWordCells[1]);
+    QCOMPARE(echoed, expected);
+    QCOMPARE(Announced().size(), listening ? expected.size() + 1 : 0);
 }
 
 void AccessibilityTest::pagingTheSayingsAnnouncesTheNewOne()

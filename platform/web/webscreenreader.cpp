@@ -1,0 +1,128 @@
+// SPDX-FileCopyrightText: 2026 Timparo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "webscreenreader.h"
+
+#include "announcer.h"
+
+#include <QAccessible>
+#include <QGuiApplication>
+#include <QWindow>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <emscripten/val.h>
+
+using emscripten::val;
+
+namespace {
+QPlatformAccessibility *QtAccessibility()
+{
+    return QGuiApplicationPrivate::platformIntegration()->accessibility();
+}
+
+// The page's id of the region the sentences are said through.
+constexpr const char *LiveRegionId = "timparo-said";
+
+// The region, made the first time: a screen reader says what comes into it at once, cutting
+// short what it was saying, as the desktop's announcements do. It lies outside the board's
+// canvas and takes no room, so that nothing a pupil sees moves.
+val LiveRegion()
+{
+    val document = val::global("document");
+    val region = document.call<val>("getElementById", val(LiveRegionId));
+    if (!region.isNull())
+        return region;
+    region = document.call<val>("createElement", val("div"));
+    region.set("id", val(LiveRegionId));
+    region.call<void>("setAttribute", val("aria-live"), val("assertive"));
+    region.call<void>("setAttribute", val("aria-atomic"), val("true"));
+    region["style"].set("cssText", val("position: absolute; width: 1px; height: 1px; margin: -1px;"
+                                       " padding: 0; border: 0; overflow: hidden;"
+                                       " clip-path: inset(50%); white-space: nowrap;"));
+    document["body"].call<void>("appendChild", region);
+    return region;
+}
+
+void Say(const QString &text)
+{
+    // Each sentence in an element of its own, so that the same sentence twice running (an edge
+    // of the grid, a row asked for again) is said again too.
+    val sentence = val::global("document").call<val>("createElement", val("div"));
+    sentence.set("textContent", val(text.toStdString()));
+    LiveRegion().call<void>("replaceChildren", sentence);
+}
+
+// A control that took the focus, said as a screen reader on the desktop says it: its name and
+// its description, for a letter under the cursor «Н. синий, ряд 1, место 1». A window taking
+// it back (the cursor hidden by a press of the mouse) says nothing.
+void SayFocus(QAccessibleInterface *iface)
+{
+    switch (iface->role()) {
+    case QAccessible::Window:
+    case QAccessible::Dialog:
+    case QAccessible::Client:
+        return;
+    default:
+        break;
+    }
+    const QString name = iface->text(QAccessible::Name);
+    if (name.isEmpty())
+        return;
+    const QString description = iface->text(QAccessible::Description);
+    Say(description.isEmpty() ? name : name + QStringLiteral(". ") + description);
+}
+
+// What Qt tells of a change: a move of the focus said, since Qt's mirror moves no focus; and the
+// change passed on to the mirror, but for an object whose window has begun to be made and has
+// no place in the page yet: Qt 6.8's mirror takes such a window for one that has, and stops the
+// program (the about window, as it first opens). What was left out, the mirror reads again as
+// the window shows.
+void PassOn(QAccessibleEvent *event)
+{
+    QAccessibleInterface *iface = event->accessibleInterface();
+    if (iface && iface->isValid()) {
+        if (event->type() == QAccessible::Focus)
+            SayFocus(iface);
+        QWindow *window = iface->window();
+        if (!window && iface->parent())
+            window = iface->parent()->window();
+        if (window && !window->handle())
+            return;
+    }
+    if (QPlatformAccessibility *mirror = QtAccessibility())
+        mirror->notifyAccessibilityUpdate(event);
+}
+
+// Presses the hidden «Enable Screen Reader» button Qt puts into each window's mirror, which is
+// how Qt 6.8 turns its mirror on for all of them. They lie in the shadow tree Qt draws the
+// windows in.
+void TurnOnQtMirror()
+{
+    const val host =
+        val::global("document").call<val>("getElementById", val("qt-shadow-container"));
+    if (host.isNull() || host["shadowRoot"].isNull())
+        return;
+    const val buttons =
+        host["shadowRoot"].call<val>("querySelectorAll", val(".qt-window-a11y-container > button"));
+    // One press turns it on for every window.
+    if (buttons["length"].as<int>() > 0)
+        buttons[0].call<void>("click");
+}
+} // namespace
+
+void WebScreenReader::Start()
+{
+    LiveRegion();
+    Announcer::SetEcho(Say);
+    QAccessible::installUpdateHandler(PassOn);
+    // Qt for WebAssembly never counts a screen reader active, and without one the board tells
+    // of no move of the cursor. A page cannot know whether one listens: it counts one always.
+    if (QPlatformAccessibility *platform = QtAccessibility())
+        platform->setActive(true);
+    // Qt walks the application's objects as the mirror comes on, from the root it is given as
+    // the event loop starts; given it now, the mirror comes on before anything is announced,
+    // so that no sentence is left in it as text of the page.
+    QAccessible::setRootObject(qApp);
+    TurnOnQtMirror();
+}
