@@ -458,9 +458,13 @@ def case_screen_reader(browser):
                    e.textContent === {json.dumps(task + '.')})"""),
           "the task's sentence stays in the mirror as text of the page")
     print(f"ok: the task is said through an assertive live region: {regions[0]['text']}")
-    # The page says the first task again as its window first comes to the front, two seconds
-    # after the board: the keys wait for that, so that each sentence below is theirs.
+    # Said once: not again as the page's window first comes to the front, two seconds after the
+    # board, as a desktop window that was not yet in front says it.
+    browser.evaluate("window.saidSentences = []")
     time.sleep(3)
+    check(said_sentences(browser) == [],
+          f"after the task the page said {said_sentences(browser)} by itself")
+    print("ok: the first task is said once")
 
     # The cursor shown on the first letter and placing it, then moved by Tab onto the second and
     # placing that: each move of the cursor said as the desktop's screen reader says the letter

@@ -533,6 +533,21 @@ QString TaskWords(const QLabel *title)
            (addition.isEmpty() ? QString() : QLatin1Char(' ') + addition);
 }
 
+// The task on screen, said once: the title remembers the task it last said, so that the first
+// level is not said again when its window first comes to the front after it.
+constexpr char SaidTaskProperty[] = "timparoSaidTask";
+
+bool TaskSaid(const QLabel *title)
+{
+    return title->property(SaidTaskProperty).toString() == title->text();
+}
+
+void SayTask(QLabel *title)
+{
+    title->setProperty(SaidTaskProperty, title->text());
+    Announcer::Announce(title, TaskWords(title));
+}
+
 // What the window says as it comes to the front. The first time, the task: a screen reader says
 // the window's name first, and Orca 48 reads no more of the window by itself. Every later time
 // (after the exit question, another program), the letter the cursor stands on, which takes the
@@ -558,8 +573,9 @@ protected:
         if (First) {
             First = false;
             QTimer::singleShot(AfterWindowName, Title, [title = Title] {
-                if (title->window()->isActiveWindow())
-                    Announcer::Announce(title, TaskWords(title));
+                // A window that was in front as its level came (the page) has said it already.
+                if (title->window()->isActiveWindow() && !TaskSaid(title))
+                    SayTask(title);
             });
         } else {
             // After the window's own focus, which the activation brings.
@@ -621,7 +637,7 @@ void AnnounceTask(QLabel *title)
     // the first level is said as the window first comes to the front.
     QTimer::singleShot(0, title, [title] {
         if (title->window()->isActiveWindow())
-            Announcer::Announce(title, TaskWords(title));
+            SayTask(title);
     });
 }
 
