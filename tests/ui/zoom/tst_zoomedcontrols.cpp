@@ -6,6 +6,7 @@
 // its designed value, rounded as the board rounds, never compounded from an earlier zoom; texts
 // are read as they show before any is set. Does not look at which controls a window chooses to
 // take (its own tests do).
+#include "programlook.h"
 #include "zoomedcontrols.h"
 
 #include <QFontInfo>
@@ -60,6 +61,9 @@ class ZoomedControlsTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The program's face, which a build for Windows carries: the platform there has none of its
+    // own to measure texts in.
+    void initTestCase() { UseProgramFont(); }
     void everyTakenNumberIsSetAtTheZoom_data();
     void everyTakenNumberIsSetAtTheZoom();
     void zoomingAgainStartsFromTheDesignedNumbers();
