@@ -43,6 +43,8 @@ int main(int argc, char *argv[])
 {
     CommandLine::AnswerHelp(argc, argv);
     TWindowZoom::TakeDesktopScaleBelowOne();
+    // Read while the application connects to the desktop, done before the first text.
+    std::future<void> fontsRead = Platform::StartReadingFonts();
 #ifdef Q_OS_WIN
     // Windows always has a desktop to show the window on.
     QApplication app(argc, argv);
@@ -51,6 +53,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     qInstallMessageHandler(nullptr);
 #endif
+    fontsRead.wait();
     const TCommandLine commandLine = CommandLine::Read(QCoreApplication::arguments());
     // Ties the window to its menu entry on desktops that look for it (Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.timparo.Timparo"));

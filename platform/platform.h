@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
 
 class QDialog;
@@ -17,6 +18,13 @@ class QWidget;
 class TSpeaker;
 
 namespace Platform {
+// Starts reading the system's font configuration on a thread of its own, where the desktop has
+// one (fontconfig, which Qt reads its fonts through on Linux), so that it is read while the
+// application connects to the desktop: the first text the window measures would otherwise wait
+// for it, about a tenth of the time to the first frame. Elsewhere there is nothing to read and
+// the result is ready at once. Wait for it before the first font is used, so that Qt then finds
+// the configuration read and never reads it twice.
+std::future<void> StartReadingFonts();
 // What reads the task aloud: the desktop's speech service, or the browser's speech.
 std::unique_ptr<TSpeaker> MakeSpeaker();
 // Shows the main window as this platform has it: a window of its own on the desktop; in the

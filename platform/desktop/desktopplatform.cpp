@@ -10,6 +10,24 @@
 #include <QTimer>
 #include <QWidget>
 
+#ifdef TIMPARO_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
+std::future<void> Platform::StartReadingFonts()
+{
+#ifdef TIMPARO_FONTCONFIG
+    // Reading the configuration is what fontconfig's initialisation does, and what Qt's own
+    // call to it would do later; that later call then finds it done.
+    return std::async(std::launch::async, [] { FcInit(); });
+#else
+    // Windows: Qt asks the system for its fonts, and there is no configuration to read first.
+    std::promise<void> nothing;
+    nothing.set_value();
+    return nothing.get_future();
+#endif
+}
+
 std::unique_ptr<TSpeaker> Platform::MakeSpeaker()
 {
     return std::make_unique<TDesktopSpeaker>();

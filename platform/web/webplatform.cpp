@@ -14,6 +14,14 @@
 
 using emscripten::val;
 
+std::future<void> Platform::StartReadingFonts()
+{
+    // The page draws only in the face it carries, and its one thread has nothing to overlap.
+    std::promise<void> nothing;
+    nothing.set_value();
+    return nothing.get_future();
+}
+
 std::unique_ptr<TSpeaker> Platform::MakeSpeaker()
 {
     return std::make_unique<TWebSpeaker>();
