@@ -13,16 +13,28 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <tuple>
+#include <utility>
 
 namespace {
-quint32 Atom(xcb_connection_t *connection, const char *name)
+// Both names are asked for before either answer is awaited: one trip to the X server at
+// start-up, not two.
+std::pair<quint32, quint32> Atoms(xcb_connection_t *connection, const char *first,
+                                  const char *second)
 {
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, false, std::strlen(name), name);
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const quint32 atom = reply ? reply->atom : 0;
-    std::free(reply);
-    return atom;
+    const auto ask = [connection](const char *name) {
+        return xcb_intern_atom(connection, false, std::strlen(name), name);
+    };
+    const auto answer = [connection](xcb_intern_atom_cookie_t cookie) {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+        const quint32 atom = reply ? reply->atom : 0;
+        std::free(reply);
+        return atom;
+    };
+    const xcb_intern_atom_cookie_t firstAsked = ask(first);
+    const xcb_intern_atom_cookie_t secondAsked = ask(second);
+    const quint32 firstAtom = answer(firstAsked);
+    return {firstAtom, answer(secondAsked)};
 }
 } // namespace
 #endif
@@ -33,8 +45,8 @@ TBlockedCloseRequests::TBlockedCloseRequests(TForm1 *form) : Form(form)
     const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11)
         return;
-    Protocols = Atom(x11->connection(), "WM_PROTOCOLS");
-    DeleteWindow = Atom(x11->connection(), "WM_DELETE_WINDOW");
+    std::tie(Protocols, DeleteWindow) =
+        Atoms(x11->connection(), "WM_PROTOCOLS", "WM_DELETE_WINDOW");
     qApp->installNativeEventFilter(this);
 #endif
 }
