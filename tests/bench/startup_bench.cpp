@@ -3,7 +3,8 @@
 // Start-up benchmark on a real X server: starts a program, waits for its 999 x 742 window to be
 // mapped and for the grid frame's left edge (window pixel 10, 300) to be painted black, and
 // reports the time from exec to that first painted frame, the CPU time its main thread had
-// used by then (which a busy machine disturbs less than the time), the peak memory (VmHWM) once
+// used by then (which a busy machine disturbs less than the time) and the time it had waited,
+// ready to run, for a CPU, the peak memory (VmHWM) once
 // it is up and again after it has been left idle, and the CPU it uses meanwhile. Two programs run
 // alternately, so that both meet the same machine. A program given as PROGRAM@DISPLAY runs on
 // that X server, so that one program can be timed on two screens.
@@ -31,6 +32,9 @@ struct TRun
 {
     double startupMs = -1;
     double mainThreadCpuMs = -1;
+    // The time the main thread was ready to run but waited for a CPU: on a busy machine, what
+    // separates the time to the first frame from the CPU spent on it.
+    double mainThreadQueuedMs = -1;
     long peakKb = 0;
     long peakKbAfterIdle = 0;
     double idleCpuPercent = -1;
@@ -59,14 +63,20 @@ double CpuSeconds(pid_t pid)
     return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
 }
 
-// The CPU time a thread has run, in nanoseconds, from the scheduler's own count.
-double ThreadCpuNs(pid_t pid, pid_t tid)
+// The CPU time a thread has run and the time it has waited, ready, for a CPU, in nanoseconds,
+// from the scheduler's own counts.
+struct TThreadTimes
+{
+    double runNs = -1;
+    double queuedNs = -1;
+};
+TThreadTimes ThreadTimes(pid_t pid, pid_t tid)
 {
     std::ifstream schedstat("/proc/" + std::to_string(pid) + "/task/" + std::to_string(tid) +
                             "/schedstat");
-    double ns = -1;
-    schedstat >> ns;
-    return ns;
+    TThreadTimes times;
+    schedstat >> times.runNs >> times.queuedNs;
+    return times;
 }
 
 bool Painted(Display *display, Window window)
@@ -130,7 +140,9 @@ TRun RunOnce(const std::string &programAt, int idleSeconds)
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     if (window && Clock::now() < deadline) {
         run.startupMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        run.mainThreadCpuMs = ThreadCpuNs(pid, pid) / 1e6;
+        const TThreadTimes times = ThreadTimes(pid, pid);
+        run.mainThreadCpuMs = times.runNs / 1e6;
+        run.mainThreadQueuedMs = times.queuedNs / 1e6;
     }
 
     // Settle, then read the peak memory and the CPU of an idle stretch.
@@ -164,7 +176,7 @@ int main(int argc, char *argv[])
     const int runs = std::atoi(argv[1]);
     const int idleSeconds = std::atoi(argv[2]);
     const char *programs[2] = {argv[3], argv[4]};
-    std::vector<double> startup[2], cpu[2], memory[2];
+    std::vector<double> startup[2], cpu[2], queued[2], memory[2];
     double idle[2] = {-1, -1};
     long peakAfterIdle[2] = {0, 0};
     for (int i = 0; i < runs; ++i)
@@ -177,6 +189,7 @@ int main(int argc, char *argv[])
             }
             startup[p].push_back(run.startupMs);
             cpu[p].push_back(run.mainThreadCpuMs);
+            queued[p].push_back(run.mainThreadQueuedMs);
             memory[p].push_back(double(run.peakKb));
             if (run.idleCpuPercent >= 0) {
                 idle[p] = run.idleCpuPercent;
@@ -185,10 +198,10 @@ int main(int argc, char *argv[])
         }
     for (int p = 0; p < 2; ++p) {
         std::printf("%-40s start-up to first frame: median %.1f ms (min %.1f), main thread's CPU "
-                    "%.1f ms, peak memory %.1f MiB",
+                    "%.1f ms, waiting for a CPU %.1f ms, peak memory %.1f MiB",
                     programs[p], Median(startup[p]),
                     *std::min_element(startup[p].begin(), startup[p].end()), Median(cpu[p]),
-                    Median(memory[p]) / 1024.0);
+                    Median(queued[p]), Median(memory[p]) / 1024.0);
         if (idle[p] >= 0)
             std::printf(", idle CPU %.2f%% over %d s, then peak memory %.1f MiB", idle[p],
                         idleSeconds, peakAfterIdle[p] / 1024.0);
