@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uabout.h"
 
+#include "aboutlaidout.h"
 #include "announcer.h"
 #include "random.h"
 #include "sayings.h"
@@ -19,8 +20,6 @@
 #include <limits>
 
 namespace {
-// uic takes only the size of a form from its layout, so its place on the screen is kept here.
-constexpr QPoint DesignedPosition(271, 143);
 constexpr int PagingButtonFontPixels = 25;
 
 // One axis of an anchored control: held by its near edge, its far edge, or stretched between both.
@@ -43,7 +42,7 @@ TAboutForm::TAboutForm(QWidget *parent, const TCredits &credits)
     setupConnections();
     // The client area goes to its place, whatever frame the system adds. A dialog that was never
     // placed is centred over its parent when shown; this one keeps its place.
-    setGeometry(QRect(DesignedPosition, size()));
+    setGeometry(QRect(AboutLaidOut::Place, size()));
     FormCreate();
 }
 
