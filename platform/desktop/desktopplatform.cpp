@@ -22,9 +22,7 @@ std::future<void> Platform::StartReadingFonts()
     return std::async(std::launch::async, [] { FcInit(); });
 #else
     // Windows: Qt asks the system for its fonts, and there is no configuration to read first.
-    std::promise<void> nothing;
-    nothing.set_value();
-    return nothing.get_future();
+    return std::async(std::launch::deferred, [] {});
 #endif
 }
 

@@ -17,9 +17,7 @@ using emscripten::val;
 std::future<void> Platform::StartReadingFonts()
 {
     // The page draws only in the face it carries, and its one thread has nothing to overlap.
-    std::promise<void> nothing;
-    nothing.set_value();
-    return nothing.get_future();
+    return std::async(std::launch::deferred, [] {});
 }
 
 std::unique_ptr<TSpeaker> Platform::MakeSpeaker()
