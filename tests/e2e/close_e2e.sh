@@ -129,6 +129,48 @@ over_about() {
     passed=$((passed + 1))
 }
 
+# after_text_drag WHAT: in the about window's sayings box a word is double-clicked, pressed on
+# and pulled away with the right button pressed and let go on the way, as a pupil drags whatever
+# can be dragged; a close request is made meanwhile. Escape then closes the about window, and the
+# request is asked once it is gone.
+after_text_drag() {
+    local about
+    xdotool mousemove --window "$win" 988 14 click 1
+    until_true 10 about_up || fail "$1: the about window did not open"
+    about=$(visible_window "О программе") || fail "$1: the about window went"
+    xdotool windowactivate --sync "$about"
+    # The saying's first word, in the box at (50, 164) of the about window.
+    xdotool mousemove --window "$about" 70 174 click --repeat 2 --delay 60 1
+    sleep 0.6
+    xdotool mousedown 1
+    sleep 0.2
+    for _ in 1 2 3 4; do
+        xdotool mousemove_relative 0 -10
+        sleep 0.05
+    done
+    sleep 0.3
+    xdotool mousedown 3
+    sleep 0.15
+    xdotool mouseup 3
+    for _ in 1 2 3 4; do
+        xdotool mousemove_relative 0 -20
+        sleep 0.05
+    done
+    sleep 0.3
+    xdotool mouseup 1
+    request "$win"
+    sleep 0.5
+    question_up && fail "$1: asked over the about window"
+    # The right button opened the box's menu, as in any text box: the first Escape closes it.
+    xdotool windowactivate --sync "$about" key Escape
+    sleep 0.5
+    xdotool key Escape
+    until_true 10 eval '! about_up' || fail "$1: the about window no longer answered Escape"
+    answer_no "$1"
+    echo "$1: after a drag in the sayings box Escape closes the about window, and a request made meanwhile is asked"
+    passed=$((passed + 1))
+}
+
 # over_question WHAT COUNT: a request, then COUNT more while its question is up: one question.
 over_question() {
     request "$win"
@@ -157,6 +199,7 @@ start() {
 shot="$shots/close-openbox.png"
 start openbox
 over_about "openbox" 2
+after_text_drag "openbox"
 over_question "openbox" 2
 during_feedback "openbox, praise" right 2
 during_feedback "openbox, try-again" swapped 3
