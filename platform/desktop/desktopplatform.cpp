@@ -34,6 +34,10 @@ std::unique_ptr<TSpeaker> Platform::MakeSpeaker()
 void Platform::ShowMainWindow(QWidget *window)
 {
     window->show();
+    // A desktop without a window manager gives no window the keyboard until it is clicked, and
+    // F1, F2, F3 and F11 would do nothing before that; one with a window manager focuses a new
+    // window anyway. Qt asks for the focus once the window is on the screen.
+    window->activateWindow();
 }
 
 bool Platform::ToggleFullScreen(QWidget *window)

@@ -6,7 +6,8 @@
 # wmctrl) and without one (WM_DELETE_WINDOW sent straight to the window): several requests in a
 # row during a praise or a try-again, over the about window and over the question itself each
 # end in exactly one question, asked once nothing else is up, and «Нет» keeps a game that plays
-# on. Does not look at the question's keys (the window tests do).
+# on; without one, F1 works before the window was ever clicked. Does not look at the question's
+# keys (the window tests do).
 # Usage: close_e2e.sh TIMPARO_BINARY E2E_BOARD E2E_CLOSE_REQUEST SHOT_DIR
 set -euo pipefail
 binary=$1
@@ -213,6 +214,13 @@ WM_PID=
 QT_QPA_PLATFORM=xcb "$binary" >/dev/null 2>&1 &
 APP_PID=$!
 win=$(visible_window "Тимпаро") || fail "bare: no window with the caption Тимпаро"
+# No window has the keyboard here until it is clicked: the program takes it as it shows.
+xdotool key F1
+until_true 10 about_up || fail "no window manager: F1 did nothing before a click"
+request "$(visible_window "О программе")"
+until_true 10 eval '! about_up' || fail "no window manager: the about window stayed"
+echo "no window manager: F1 opens the about window before any click"
+passed=$((passed + 1))
 over_about "no window manager" 3
 over_question "no window manager" 3
 during_feedback "no window manager, praise" right 3
