@@ -146,7 +146,8 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 
 void TForm1::Label2Click()
 {
-    if (AboutForm)
+    // Never over a feedback, however the click came: the feedback could not end before it.
+    if (AboutForm && MayAct())
         Platform::OpenModal(AboutForm);
 }
 
@@ -165,6 +166,14 @@ void TForm1::ReadTaskAloud()
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
+    // A request that reaches the window while a feedback is up, whichever way it came, waits
+    // and is asked once the board is back: the question asked from inside the feedback's wait
+    // would keep the feedback on screen for as long as the question stood.
+    if (!MayAct()) {
+        Closing->RequestedWhileBlocked();
+        event->ignore();
+        return;
+    }
     // The question takes the pointer: the letter in the pupil's hand goes home first.
     CancelDrag();
     bool CanClose = true;
@@ -218,6 +227,7 @@ void TForm1::ShowFeedback(const QString &text, TGraphicsColor color, TPictureBox
         SetFeedbackUp(false);
         // The next board is built now, before any input that waited reaches it.
         FeedbackOver();
+        Closing->AskWhatWaited();
     });
 }
 
