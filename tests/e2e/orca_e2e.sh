@@ -23,7 +23,9 @@ work=$(mktemp -d)
 said=$work/said.txt
 ORCA_PID=
 SD_PID=
+LISTENER_PID=
 cleanup() {
+    [[ -n "$LISTENER_PID" ]] && kill "$LISTENER_PID" 2>/dev/null || true
     # Orca does not end on SIGTERM.
     [[ -n "$ORCA_PID" ]] && kill -KILL "$ORCA_PID" 2>/dev/null || true
     [[ -n "$SD_PID" ]] && kill "$SD_PID" 2>/dev/null || true
@@ -77,6 +79,12 @@ has_said() { [[ -s "$said" ]]; }
 until_true 30 has_said || fail "Orca said nothing: $(cat "$work/orca.out")"
 echo "Orca $ORCA_PID speaks after $SECONDS s: $(cut -d'|' -f5- "$said" | head -n3 | tr '\n' ' ')"
 
+# A listener of the test's own writes down what the program announces, so that a sentence Orca
+# does not say is told apart: never announced, dropped, or said late.
+announced=$work/announced.txt
+/usr/bin/python3 "$here/announcements.py" "$announced" 2>"$work/listener.err" &
+LISTENER_PID=$!
+
 # Orca turns the accessibility on for the programs it reads.
 QT_QPA_PLATFORM=xcb "$binary" 2>"$work/app.err" &
 APP_PID=$!
@@ -85,11 +93,12 @@ xdotool windowactivate --sync "$win"
 
 status=0
 /usr/bin/python3 "$here/orca_play.py" --said "$said" --sayings "$here/../../about/sayings.cpp" \
-    --shots "$shots" || status=$?
+    --shots "$shots" --announced "$announced" || status=$?
 import -window root "$shots/e2e-orca.png"
 cp "$said" "$shots/e2e-orca-said.txt"
 if [[ $status -ne 0 ]]; then
     cp "$work/orca-debug.txt" "$shots/e2e-orca-debug.txt"
+    cp "$announced" "$shots/e2e-orca-announced.txt"
     fail "the game as Orca said it, in $shots/e2e-orca-said.txt"
 fi
 kill -0 "$APP_PID" || fail "the program ended"
