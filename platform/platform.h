@@ -46,6 +46,11 @@ void UseProgramIcon(const QIcon &icon);
 // still meanwhile; a page's one thread must go back to the browser, so there a timer calls over
 // and this returns at once.
 void WaitOut(std::chrono::milliseconds duration, QObject *context, std::function<void()> over);
+// How long a screen reader may still be taking in a window that has just come to the front, for
+// the first time: a sentence announced meanwhile is cut short by the window's name, or never
+// taken. On the desktop about two seconds; the page's sentences go to a live region of its own,
+// which no window's name cuts short.
+std::chrono::milliseconds WindowTakenIn();
 // Opens a dialog modal over its window: the desktop returns once it is closed (exec), the page
 // at once (open), for the same reason.
 void OpenModal(QDialog *dialog);

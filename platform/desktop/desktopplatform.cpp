@@ -70,6 +70,12 @@ void Platform::WaitOut(std::chrono::milliseconds duration, QObject *context,
         over();
 }
 
+std::chrono::milliseconds Platform::WindowTakenIn()
+{
+    // Orca says a window that comes to the front within about two seconds.
+    return std::chrono::milliseconds(2000);
+}
+
 void Platform::OpenModal(QDialog *dialog)
 {
     dialog->exec();

@@ -77,6 +77,11 @@ void Platform::WaitOut(std::chrono::milliseconds duration, QObject *context,
     QTimer::singleShot(duration, context, std::move(over));
 }
 
+std::chrono::milliseconds Platform::WindowTakenIn()
+{
+    return std::chrono::milliseconds(0);
+}
+
 void Platform::OpenModal(QDialog *dialog)
 {
     dialog->setWindowIcon(Icon);
