@@ -24,10 +24,17 @@ said=$work/said.txt
 ORCA_PID=
 SD_PID=
 LISTENER_PID=
+# end_orca: Orca asked to end, which writes out the rest of its debug file, and killed if it has
+# not ended within five seconds.
+end_orca() {
+    [[ -n "$ORCA_PID" ]] || return 0
+    kill -TERM "$ORCA_PID" 2>/dev/null || true
+    until_true 5 process_ended "$ORCA_PID" || kill -KILL "$ORCA_PID" 2>/dev/null || true
+    ORCA_PID=
+}
 cleanup() {
     [[ -n "$LISTENER_PID" ]] && kill "$LISTENER_PID" 2>/dev/null || true
-    # Orca does not end on SIGTERM.
-    [[ -n "$ORCA_PID" ]] && kill -KILL "$ORCA_PID" 2>/dev/null || true
+    end_orca
     [[ -n "$SD_PID" ]] && kill "$SD_PID" 2>/dev/null || true
     stop_session_bus
     stop_x_session
@@ -79,8 +86,8 @@ has_said() { [[ -s "$said" ]]; }
 until_true 30 has_said || fail "Orca said nothing: $(cat "$work/orca.out")"
 echo "Orca $ORCA_PID speaks after $SECONDS s: $(cut -d'|' -f5- "$said" | head -n3 | tr '\n' ' ')"
 
-# A listener of the test's own writes down what the program announces, so that a sentence Orca
-# does not say is told apart: never announced, dropped, or said late.
+# A listener of the test's own writes down what the program announces and focuses, so that what
+# Orca does not say is told apart: never told, dropped, or said late.
 announced=$work/announced.txt
 /usr/bin/python3 "$here/announcements.py" "$announced" 2>"$work/listener.err" &
 LISTENER_PID=$!
@@ -97,6 +104,7 @@ status=0
 import -window root "$shots/e2e-orca.png"
 cp "$said" "$shots/e2e-orca-said.txt"
 if [[ $status -ne 0 ]]; then
+    end_orca
     cp "$work/orca-debug.txt" "$shots/e2e-orca-debug.txt"
     cp "$announced" "$shots/e2e-orca-announced.txt"
     fail "the game as Orca said it, in $shots/e2e-orca-said.txt"

@@ -41,7 +41,7 @@ heard_upto = 0
 
 def announced():
     """What the program told assistive technology, as its own listener wrote it down: each
-    sentence announced and each activation of its windows, with its time."""
+    sentence announced, each focus and each activation of its windows, with its time."""
     if not announced_file:
         return []
     try:
@@ -62,23 +62,24 @@ def fail(message):
 
 
 def missed(pattern, what, whole):
-    """Why Orca did not say what was waited for: the program never announced it, or announced
-    it and Orca dropped it, or said it only after the wait."""
+    """Why Orca did not say what was waited for: the program never told it (announced, or
+    focused), or told it and Orca dropped it, or said it only after the wait."""
     since = utterances()[heard_upto - 1][0] if heard_upto else 0
     told = [(when, text) for when, kind, text in announced()
-            if kind == "announcement" and when >= since - 1 and re.search(pattern, text)]
+            if kind in ("announcement", "focus") and when >= since - 1
+            and re.search(pattern, text)]
     if not announced_file:
         reason = ""
     elif not told:
-        reason = "; the program never announced it"
+        reason = "; the program never told it"
     else:
-        reason = "; the program announced it %.1f s before the wait ended: Orca dropped it" % (
+        reason = "; the program told it %.1f s before the wait ended: Orca dropped it" % (
             time.time() - told[0][0])
         # Whether it came late after all.
         end = time.time() + 30
         while time.time() < end:
             if any(re.search(pattern, t) for _w, t in utterances()[heard_upto:]):
-                reason = "; the program announced it, and Orca said it only %.1f s later" % (
+                reason = "; the program told it, and Orca said it only %.1f s later" % (
                     next(w for w, t in utterances()[heard_upto:] if re.search(pattern, t)) -
                     told[0][0])
                 break
