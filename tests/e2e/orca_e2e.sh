@@ -80,8 +80,24 @@ mkdir -p "$work/home" "$work/run"
 chmod 700 "$work/run"
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share \
     XDG_CACHE_HOME=$work/home/.cache XDG_RUNTIME_DIR=$work/run GSETTINGS_BACKEND=memory
-orca --replace --debug-file="$work/orca-debug.txt" >"$work/orca.out" 2>&1 &
+# `orca --replace` ends every other Orca its user runs that it can see: a pupil's or developer's
+# own screen reader, another test's. Run in a process namespace of its own, it sees none, and
+# other tests' Orcas, in theirs, do not see it. Without the right to make one, Orca runs as it is.
+alone=()
+for way in "unshare --pid --fork --mount-proc" \
+    "unshare --user --map-root-user --pid --fork --mount-proc"; do
+    if $way true 2>/dev/null; then
+        read -ra alone <<<"$way"
+        break
+    fi
+done
+"${alone[@]}" orca --replace --debug-file="$work/orca-debug.txt" >"$work/orca.out" 2>&1 &
 ORCA_PID=$!
+# Orca itself, where unshare started it: the one child of the unshare process.
+if ((${#alone[@]})); then
+    until_true 5 eval 'child=$(ps -o pid= --ppid "$ORCA_PID")' || true
+    [[ -n "${child// /}" ]] && ORCA_PID=${child// /}
+fi
 has_said() { [[ -s "$said" ]]; }
 until_true 30 has_said || fail "Orca said nothing: $(cat "$work/orca.out")"
 echo "Orca $ORCA_PID speaks after $SECONDS s: $(cut -d'|' -f5- "$said" | head -n3 | tr '\n' ' ')"
