@@ -20,12 +20,15 @@ bool TCloseRequests::Ask()
     // Whichever way it came, the waiting request is the one asked now.
     Waits = false;
     TExitQuestion question(Window);
-    return question.Ask() == TExitQuestion::TAnswer::Yes;
+    Asking = true;
+    const bool yes = question.Ask() == TExitQuestion::TAnswer::Yes;
+    Asking = false;
+    return yes;
 }
 
 void TCloseRequests::RequestedWhileBlocked()
 {
-    if (!qobject_cast<TExitQuestion *>(QApplication::activeModalWidget()))
+    if (!Asking && !qobject_cast<TExitQuestion *>(QApplication::activeModalWidget()))
         Waits = true;
 }
 
@@ -49,8 +52,10 @@ bool TCloseRequests::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Close:
         // The desktop holds its requests back while a modal window is up, but one handed to the
         // window directly (a request that waited for a feedback) gets through, and Qt takes a
-        // request that comes while the question is being asked as leave to close.
-        if (watched == Window->windowHandle() && QApplication::activeModalWidget()) {
+        // request that comes while the question is being asked as leave to close: also in the
+        // moment after the question has gone from the screen and before its answer is taken,
+        // when no modal window is up any more, and the game would end without a «Да».
+        if (watched == Window->windowHandle() && (Asking || QApplication::activeModalWidget())) {
             RequestedWhileBlocked();
             event->ignore();
             return true;

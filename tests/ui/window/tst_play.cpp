@@ -526,7 +526,11 @@ void PlayTest::closeRequestsAskOnceWhateverIsUp_data()
 {
     QTest::addColumn<QString>("state"); // what is up when the requests come
     QTest::addColumn<int>("requests");  // made one after the other
-    for (const QString state : {"praise", "try-again", "about window", "the question"})
+    // "the question's answer": requests that come as the question is answered, after it has
+    // gone from the screen and before its answer is taken, where Qt itself takes a request as
+    // leave to close.
+    for (const QString state :
+         {"praise", "try-again", "about window", "the question", "the question's answer"})
         for (int requests = 1; requests <= 3; ++requests)
             QTest::newRow(qPrintable(QStringLiteral("%1, %2 in a row").arg(state).arg(requests)))
                 << state << requests;
@@ -551,6 +555,8 @@ void PlayTest::closeRequestsAskOnceWhateverIsUp()
             if (state == "the question" && questions == 1)
                 requestClose();
             question->NoButton()->click();
+            if (state == "the question's answer" && questions == 1)
+                requestClose();
         } else if (auto *dialog = qobject_cast<QDialog *>(modal)) {
             requestClose();
             dialog->accept();
@@ -582,9 +588,9 @@ void PlayTest::closeRequestsAskOnceWhateverIsUp()
     QVERIFY(!askedDuringFeedback);
     QVERIFY(Form->isVisible());
     QVERIFY(Form->windowHandle()->isExposed());
-    if (state == "about window" || state == "the question") {
+    if (state.startsWith("about") || state.startsWith("the question")) {
         QCOMPARE(Form->Game().CurrentWord(), word);
-        QCOMPARE(Form->Game().Answer.count(-1), state == "the question" ? 4 : 5);
+        QCOMPARE(Form->Game().Answer.count(-1), state.startsWith("the question") ? 4 : 5);
     }
     // The game plays on.
     const QVector<int> right = RightTiles(*Form);
