@@ -175,6 +175,16 @@ class Browser:
                                     "y": y0 + (y1 - y0) * i / steps}])
         self.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
 
+    def touch_cancelled(self, x0, y0, x1, y1, steps=12):
+        """A finger's drag that the system takes back at its end, as a tablet does for a
+        gesture of its own: no release comes."""
+        self.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x0, "y": y0}])
+        for i in range(1, steps + 1):
+            self.send("Input.dispatchTouchEvent", type="touchMove",
+                      touchPoints=[{"x": x0 + (x1 - x0) * i / steps,
+                                    "y": y0 + (y1 - y0) * i / steps}])
+        self.send("Input.dispatchTouchEvent", type="touchCancel", touchPoints=[])
+
     def key(self, key, code, key_code):
         for kind in ("rawKeyDown", "keyUp"):
             self.send("Input.dispatchKeyEvent", type=kind, key=key, code=code,

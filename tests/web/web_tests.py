@@ -241,6 +241,19 @@ def case_site_mouse_touch_keys(browser):
     print("ok: keys place letters")
 
 
+def case_touch_cancelled(browser):
+    loaded(browser, origin + "/", "the site for a cancelled touch")
+    drags = board_until(browser, "solve", "cancel-before").split("\n")
+    x0, y0, x1, y1 = map(int, drags[0].split())
+    browser.touch_cancelled(x0, y0, x1, y1)
+    board_until(browser, "check", "cancel-cancelled", seconds=5)
+    look = board_until(browser, "look", "cancel-cancelled")
+    check(not slot_filled(look, 0), "a cancelled touch placed its letter")
+    print("ok: a finger's drag that the system cancels over the row sends the letter home")
+    solve(browser, "cancel-after", browser.touch_drag)
+    print("ok: after it, a level played with a finger: the letters snapped, the praise showed")
+
+
 def case_viewports(browser):
     for width, height in ((1024, 600), (1366, 768), (1920, 1080), (800, 1280)):
         browser.viewport(width, height)
@@ -709,13 +722,19 @@ CASES = [
     ("the page for a screen reader: the task, the letters, what is said", [],
      case_screen_reader),
     ("the about window's addresses, each in a new tab", [], case_about_links),
+    ("a finger's drag cancelled by the system, and the finger's next drags", [],
+     case_touch_cancelled),
     # Last: it stops the server.
     ("the site: speech, mouse, touch, viewports, keys, offline, full screen, leaving", [],
      lambda b: (case_site_mouse_touch_keys(b), case_offline(b), case_full_screen_and_leaving(b))),
 ]
 
+# TIMPARO_WEB_ONLY=WORDS runs only the cases whose name holds them, while working on one.
+only = os.environ.get("TIMPARO_WEB_ONLY", "")
 passed = failed = 0
 for name, flags, case in CASES:
+    if only not in name:
+        continue
     start = time.monotonic()
     try:
         with Browser(flags) as browser:
