@@ -70,7 +70,7 @@ class Site(http.server.SimpleHTTPRequestHandler):
             return os.path.join(credited, path[len("/credited/"):].split("?")[0])
         if path.startswith("/broken/"):
             path = path[len("/broken"):]
-            if path.split("?")[0].endswith(".wasm"):
+            if ".wasm" in path.split("?")[0]:
                 return os.path.join(site, "missing.wasm")
         return super().translate_path(path)
 

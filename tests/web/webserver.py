@@ -1,0 +1,111 @@
+# SPDX-FileCopyrightText: 2026 Timparo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""A web server for the page's tests, made like the ones schools have: it sends a folder's files
+as they lie, with Last-Modified and an ETag and no Cache-Control (nginx's and Apache's stock
+headers), answers a browser's conditional requests and range requests, and, when a test asks,
+cuts or stalls the download of one file halfway. The folder it serves may change between visits,
+as a school's does when a teacher copies a new release onto it."""
+import email.utils
+import http.server
+import os
+import sys
+import threading
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+
+    def do_HEAD(self):
+        self.answer(body=False)
+
+    def do_GET(self):
+        self.answer(body=True)
+
+    def answer(self, body):
+        server = self.server
+        path = self.path.split("?")[0].split("#")[0]
+        if path.endswith("/"):
+            path += "index.html"
+        file = os.path.join(server.folder, path.lstrip("/"))
+        wanted = self.headers.get("Range", "")
+        server.asked.append((self.command, path, wanted))
+        if not os.path.isfile(file):
+            self.send_response(404)
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+            return
+        stat = os.stat(file)
+        tag = f'"{stat.st_mtime_ns:x}-{stat.st_size:x}"'
+        modified = email.utils.formatdate(stat.st_mtime, usegmt=True)
+        if (self.headers.get("If-None-Match") == tag
+                or self.headers.get("If-Modified-Since") == modified):
+            self.send_response(304)
+            self.send_header("ETag", tag)
+            self.end_headers()
+            return
+        with open(file, "rb") as f:
+            data = f.read()
+        start = 0
+        if wanted.startswith("bytes=") and wanted.endswith("-"):
+            start = int(wanted[6:-1])
+            self.send_response(206)
+            self.send_header("Content-Range", f"bytes {start}-{len(data) - 1}/{len(data)}")
+        else:
+            self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Length", str(len(data) - start))
+        self.send_header("Last-Modified", modified)
+        self.send_header("ETag", tag)
+        self.send_header("Accept-Ranges", "bytes")
+        self.end_headers()
+        if not body:
+            return
+        fault = server.fault
+        if fault and path.endswith(fault[1]) and not start:
+            server.fault = None
+            self.wfile.write(data[:len(data) // 2])
+            self.wfile.flush()
+            if fault[0] == "stall":
+                server.released.wait()
+            self.close_connection = True
+            return
+        self.wfile.write(data[start:])
+
+    @staticmethod
+    def guess_type(path):
+        for suffix, kind in ((".html", "text/html; charset=utf-8"),
+                             (".js", "text/javascript"), (".wasm", "application/wasm"),
+                             (".webmanifest", "application/manifest+json"),
+                             (".svg", "image/svg+xml"), (".png", "image/png"),
+                             (".gz", "application/gzip"), (".br", "application/octet-stream")):
+            if path.endswith(suffix):
+                return kind
+        return "application/octet-stream"
+
+    def log_message(self, *args):
+        pass
+
+
+class Server(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+    def __init__(self, folder):
+        super().__init__(("127.0.0.1", 0), Handler)
+        self.folder = folder
+        # What was asked: (method, path, Range header).
+        self.asked = []
+        # ("cut" or "stall", the end of a path): the next download of that file stops halfway.
+        self.fault = None
+        self.released = threading.Event()
+        threading.Thread(target=self.serve_forever, daemon=True).start()
+        self.origin = f"http://127.0.0.1:{self.server_address[1]}"
+
+    def handle_error(self, request, client_address):
+        # A browser that stops a download it no longer needs is no fault of the page.
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
+
+    def close(self):
+        self.released.set()
+        self.shutdown()
+        self.server_close()
