@@ -62,36 +62,49 @@ release = digest(b"".join([page.encode(), loader.encode(), program.encode(), was
                           + [(icons / icon).read_bytes() for icon in icon_names]))[:16]
 names = {"wasm": f"{name}-{release}.wasm", "js": f"{name}-{release}.js",
          "loader": f"qtloader-{release}.js"}
-sizes = [len(wasm), len(packed(wasm)), len(program.encode()), len(packed(program.encode()))]
-index = script_slot(page, "LOADER", f'<script src="{names["loader"]}"></script>')
-index = script_slot(index, "PROGRAM", "")
-index = index.replace("@RELEASE@", f' data-release="{release}" data-sizes="{" ".join(map(str, sizes))}"')
-index = index.replace("<!--@HEAD@-->",
-                      '<link rel="manifest" href="manifest.webmanifest">\n'
-                      '<link rel="icon" href="timparo.svg" type="image/svg+xml">')
-index = index.replace("<!--@WASM@-->\n", "")
-(site / "index.html").write_text(index, encoding="utf-8")
 (site / names["js"]).write_text(program, encoding="utf-8")
 (site / names["wasm"]).write_bytes(wasm)
 (site / names["loader"]).write_text(loader, encoding="utf-8")
 shutil.copy(web / "manifest.webmanifest", site)
 for icon in icon_names:
     shutil.copy(icons / icon, site)
+brotli = shutil.which("brotli")
+
+
+def pack(path):
+    data = path.read_bytes()
+    with open(f"{path}.gz", "wb") as out:
+        out.write(packed(data))
+    if brotli:
+        subprocess.run([brotli, "-f", "-q", "11", "-o", f"{path}.br", str(path)], check=True)
+
+
+def sizes(path):
+    """A file's size, and its .gz's and .br's (0 where there is none)."""
+    return [Path(f).stat().st_size if Path(f).exists() else 0
+            for f in (path, f"{path}.gz", f"{path}.br")]
+
+
+pack(site / names["wasm"])
+pack(site / names["js"])
+# The page's notice counts the share received of the sizes the page will download.
+index = script_slot(page, "LOADER", f'<script src="{names["loader"]}"></script>')
+index = script_slot(index, "PROGRAM", "")
+listed_sizes = " ".join(map(str, sizes(site / names["wasm"]) + sizes(site / names["js"])))
+index = index.replace("@RELEASE@", f' data-release="{release}" data-sizes="{listed_sizes}"')
+index = index.replace("<!--@HEAD@-->",
+                      '<link rel="manifest" href="manifest.webmanifest">\n'
+                      '<link rel="icon" href="timparo.svg" type="image/svg+xml">')
+index = index.replace("<!--@WASM@-->\n", "")
+(site / "index.html").write_text(index, encoding="utf-8")
 # What the service worker keeps: each file of the release with the hash of its content.
 kept = ["index.html", names["js"], names["wasm"], names["loader"], "manifest.webmanifest",
         *icon_names]
 listed = ",\n  ".join(f"'{f}': '{digest((site / f).read_bytes())}'" for f in kept)
 worker = worker.replace("@RELEASE@", release).replace("@FILES@", "{\n  " + listed + ",\n}")
 (site / "sw.js").write_text(worker, encoding="utf-8")
-
-brotli = shutil.which("brotli")
-for path in sorted(site.iterdir()):
-    if path.suffix in (".html", ".js", ".wasm", ".svg", ".webmanifest"):
-        data = path.read_bytes()
-        with open(f"{path}.gz", "wb") as out:
-            out.write(packed(data))
-        if brotli:
-            subprocess.run([brotli, "-f", "-q", "11", "-o", f"{path}.br", str(path)], check=True)
+for file in ("index.html", "sw.js", names["loader"], "manifest.webmanifest", "timparo.svg"):
+    pack(site / file)
 
 # The single file. The program's code lies in a <template>, which a browser's HTML parser
 # passes over quickly (WebKit's takes seconds over as much text inside a <script>), after the

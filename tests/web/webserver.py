@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A web server for the page's tests, made like the ones schools have: it sends a folder's files
 as they lie, with Last-Modified and an ETag and no Cache-Control (nginx's and Apache's stock
-headers), answers a browser's conditional requests and range requests, and, when a test asks,
+headers), or their .br and .gz with Content-Encoding as a server set up for them does; it
+answers a browser's conditional requests and range requests, and, when a test asks,
 cuts or stalls the download of one file halfway. The folder it serves may change between visits,
 as a school's does when a teacher copies a new release onto it."""
 import email.utils
@@ -34,6 +35,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send_header("Content-Length", "0")
             self.end_headers()
             return
+        encoding = None
+        if server.compress and not wanted:
+            # As nginx's gzip_static and brotli_static do: the file's .br or .gz in its place.
+            accepted = self.headers.get("Accept-Encoding", "")
+            for kind, suffix in (("br", ".br"), ("gzip", ".gz")):
+                if kind in accepted and os.path.isfile(file + suffix):
+                    encoding, file = kind, file + suffix
+                    break
         stat = os.stat(file)
         tag = f'"{stat.st_mtime_ns:x}-{stat.st_size:x}"'
         modified = email.utils.formatdate(stat.st_mtime, usegmt=True)
@@ -56,7 +65,11 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.send_header("Content-Length", str(len(data) - start))
         self.send_header("Last-Modified", modified)
         self.send_header("ETag", tag)
-        self.send_header("Accept-Ranges", "bytes")
+        if encoding:
+            self.send_header("Content-Encoding", encoding)
+            self.send_header("Vary", "Accept-Encoding")
+        else:
+            self.send_header("Accept-Ranges", "bytes")
         self.end_headers()
         if not body:
             return
@@ -89,9 +102,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
 class Server(http.server.ThreadingHTTPServer):
     daemon_threads = True
 
-    def __init__(self, folder):
+    def __init__(self, folder, compress=False):
         super().__init__(("127.0.0.1", 0), Handler)
         self.folder = folder
+        # Whether it sends the .br or .gz beside a file, with Content-Encoding, where the
+        # browser accepts it.
+        self.compress = compress
         # What was asked: (method, path, Range header).
         self.asked = []
         # ("cut" or "stall", the end of a path): the next download of that file stops halfway.
