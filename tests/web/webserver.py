@@ -11,6 +11,7 @@ import http.server
 import os
 import sys
 import threading
+import time
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -74,15 +75,27 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if not body:
             return
         fault = server.fault
+        if server.link:
+            # The round trip before the first byte, then the link's pace.
+            time.sleep(server.link[1])
         if fault and path.endswith(fault[1]) and not start:
             server.fault = None
-            self.wfile.write(data[:len(data) // 2])
+            self.body(data[:len(data) // 2])
             self.wfile.flush()
             if fault[0] == "stall":
                 server.released.wait()
             self.close_connection = True
             return
-        self.wfile.write(data[start:])
+        if not server.link:
+            self.body(data[start:])
+            return
+        for at in range(start, len(data), 16384):
+            server.take(min(16384, len(data) - at))
+            self.body(data[at:at + 16384])
+
+    def body(self, data):
+        self.wfile.write(data)
+        self.server.sent += len(data)
 
     @staticmethod
     def guess_type(path):
@@ -102,9 +115,16 @@ class Handler(http.server.BaseHTTPRequestHandler):
 class Server(http.server.ThreadingHTTPServer):
     daemon_threads = True
 
-    def __init__(self, folder, compress=False):
+    def __init__(self, folder, compress=False, link=None):
         super().__init__(("127.0.0.1", 0), Handler)
         self.folder = folder
+        # (bytes a second, seconds of round trip): a slow school link that every download
+        # shares, for a browser that cannot slow its own network.
+        self.link = link
+        self.sent_until = time.monotonic()
+        # The bytes of the files sent.
+        self.sent = 0
+        self.pace = threading.Lock()
         # Whether it sends the .br or .gz beside a file, with Content-Encoding, where the
         # browser accepts it.
         self.compress = compress
@@ -115,6 +135,13 @@ class Server(http.server.ThreadingHTTPServer):
         self.released = threading.Event()
         threading.Thread(target=self.serve_forever, daemon=True).start()
         self.origin = f"http://127.0.0.1:{self.server_address[1]}"
+
+    def take(self, size):
+        """Waits until the link has room for so many bytes more."""
+        with self.pace:
+            self.sent_until = max(self.sent_until, time.monotonic()) + size / self.link[0]
+            until = self.sent_until
+        time.sleep(max(0, until - time.monotonic()))
 
     def handle_error(self, request, client_address):
         # A browser that stops a download it no longer needs is no fault of the page.
