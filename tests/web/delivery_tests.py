@@ -144,10 +144,14 @@ def case_half_copied_release(browser):
           "pupil the game's file did not come, and is taken once complete")
 
 
-def stopped_download(browser, kind):
-    server = Server(old_site)
+def stopped_download(browser, kind, compress=False):
+    """A download of the game that stops halfway: from a server that sends files as they lie
+    (the page's .gz, which goes on from where it stopped), or from one that compresses (the
+    .br sent with Content-Encoding, which can only start again)."""
+    server = Server(old_site, compress=compress)
+    wasm = ".wasm" if compress else ".wasm.gz"
     try:
-        server.fault = (kind, ".wasm.gz")
+        server.fault = (kind, wasm)
         browser.navigate(server.origin + "/")
         check(browser.wait_for("document.body.dataset.state === 'failed'", 40),
               f"a {kind} download said {browser.evaluate('document.body.innerText')!r}")
@@ -161,7 +165,13 @@ def stopped_download(browser, kind):
         check(browser.wait_for("document.body.dataset.state === 'running'", 60),
               f"after «Попробовать ещё раз» the page is "
               f"{browser.evaluate('document.body.innerText')!r}")
-        again = [wanted for _, path, wanted in server.asked if path.endswith(".wasm.gz")]
+        again = [wanted for method, path, wanted in server.asked
+                 if method == "GET" and path.endswith(wasm)]
+        if compress:
+            check(again == ["", ""], f"the retry asked for the .wasm as {again}")
+            print("ok: «Попробовать ещё раз» starts the compressed download again and the game "
+                  "plays")
+            return
         check(len(again) == 2 and again[1].startswith("bytes=") and int(again[1][6:-1]) > 0,
               f"the retry asked for the .wasm.gz as {again}")
         print(f"ok: «Попробовать ещё раз» goes on from where the download stopped "
@@ -196,6 +206,8 @@ CASES = [
     ("a release copied halfway", case_half_copied_release),
     ("a download cut halfway", lambda b: stopped_download(b, "cut")),
     ("a download stalled halfway", lambda b: stopped_download(b, "stall")),
+    ("a download cut halfway from a server that compresses",
+     lambda b: stopped_download(b, "cut", compress=True)),
     ("a slow link", case_slow_link),
 ]
 
