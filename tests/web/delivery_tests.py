@@ -88,10 +88,12 @@ def case_release_behind_stock_headers(browser):
         copy(old_site, folder, 5 * DAYS)
         check(visit(browser, server, "first visit") == OLD, "the first visit plays no game")
         kept_releases(browser)
-        fetched = [path for method, path, _ in server.asked if method == "GET" and ".wasm" in path]
-        check(len(fetched) == 1, f"the first visit downloaded the game as {fetched}")
-        print(f"  the first visit downloaded the game once ({fetched[0]}), for the page and "
-              "the service worker")
+        fetched = sorted(path for method, path, _ in server.asked
+                         if method == "GET" and path.startswith(f"/timparo-{OLD}"))
+        check(fetched == [f"/timparo-{OLD}.js.gz", f"/timparo-{OLD}.wasm.gz"],
+              f"the first visit downloaded the game as {fetched}")
+        print(f"  the first visit downloaded the game once, packed ({', '.join(fetched)}), for "
+              "the page and the service worker")
         shutil.rmtree(folder)
         copy(new_site, folder, 0)
         server.asked.clear()
