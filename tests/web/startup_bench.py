@@ -19,9 +19,8 @@ import statistics
 import sys
 import threading
 import time
-import zlib
 
-from devtools import Browser
+from devtools import Browser, black
 
 runs = int(sys.argv[1])
 sites = {"game": sys.argv[2], "bare window": sys.argv[3]}
@@ -39,17 +38,6 @@ def serve(folder):
                                              functools.partial(Quiet, directory=folder))
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
-
-
-def black(png):
-    """Whether a 1x1 PNG's pixel is black: its one scanline, after the filter byte."""
-    data, at = b"", 8
-    while at < len(png):
-        length = int.from_bytes(png[at:at + 4], "big")
-        if png[at + 4:at + 8] == b"IDAT":
-            data += png[at + 8:at + 8 + length]
-        at += 12 + length
-    return zlib.decompress(data)[1:4] == b"\0\0\0"
 
 
 def first_frame(url):

@@ -373,6 +373,26 @@ void PlayTest::anInterruptedDragLeavesABoardThatPlaysOn_data()
         // The button comes up where the window was not.
         QTest::mouseRelease(Window(drag.Form), Qt::LeftButton, {}, drag.OverRow);
     });
+    // A tablet takes a finger's touch back for a gesture of its own: no release comes.
+    QTest::newRow("finger's touch cancelled by the system")
+        << TInterruption([](const TDragInHand &drag) {
+               static QPointingDevice *const finger = QTest::createTouchDevice();
+               QWindow *window = Window(drag.Form);
+               QTest::touchEvent(window, finger).press(0, drag.Grip);
+               // Over the free slot 2, where a release would place it.
+               QTest::touchEvent(window, finger).move(0, drag.OverRow + QPoint(128, 0));
+               QVERIFY(drag.Form.DraggedTile() == drag.Held);
+               QWindowSystemInterface::handleTouchCancelEvent<
+                   QWindowSystemInterface::SynchronousDelivery>(window, finger);
+               QVERIFY(!drag.Form.DraggedTile());
+               QVERIFY(!drag.Form.Game().AnswerHas(drag.Held->Tag));
+               // The next finger plays.
+               const QPoint at = drag.Held->BoardRect().center();
+               QTest::touchEvent(window, finger).press(1, at);
+               QVERIFY(drag.Form.DraggedTile() == drag.Held);
+               QTest::touchEvent(window, finger).release(1, at);
+               QVERIFY(!drag.Form.DraggedTile());
+           });
     QTest::newRow("release never seen, then a key") << TInterruption([](const TDragInHand &drag) {
         LoseTheRelease(drag);
         PressKey(drag.Form, Qt::Key_Right);
