@@ -123,6 +123,27 @@ def board_until(browser, command, name, size=LAID_OUT, zoom=1.0, seconds=20):
         time.sleep(0.3)
 
 
+# The page's texts against the desktop's own windows, glyph by glyph: a letter the page leaves out
+# fails (tests/e2e/textreader.cpp), where the board reader looks at the board alone.
+text_reader = os.path.join(os.path.dirname(os.path.abspath(board_reader)), "e2e_text")
+
+
+def texts_until(browser, args, name, seconds=10):
+    """Screenshots until the text reader finds the texts as the desktop draws them."""
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=runtime,
+               FONTCONFIG_FILE=os.path.join(runtime, "fonts.conf"))
+    deadline = time.monotonic() + seconds
+    while True:
+        shot = browser.screenshot(os.path.join(shots, f"web-{name}.png"))
+        done = subprocess.run([text_reader, args[0], shot, *map(str, args[1:])],
+                              capture_output=True, text=True, env=env)
+        if done.returncode == 0:
+            return done.stdout
+        if time.monotonic() > deadline:
+            raise Failure(f"{name}: {done.stderr.strip()}")
+        time.sleep(0.5)
+
+
 def filled_zoom(width, height):
     """The zoom of a filled screen: the whole laid-out board fits."""
     return min(width / LAID_OUT[0], height / LAID_OUT[1])
@@ -224,6 +245,8 @@ def case_site_mouse_touch_keys(browser):
     browser.before_load(recording_speech([("English", "en-US"), ("Russian", "ru-RU")]))
     loaded(browser, origin + "/", "the site")
     look = board_until(browser, "check", "site-level1") and board_until(browser, "look", "site")
+    texts_until(browser, ("task", 0, 0), "site-task-line")
+    print("ok: the task line shows every letter the desktop's does, glyph for glyph")
     case_speech(browser, True)
     solve(browser, "site-mouse", browser.drag)
     print("ok: from 127.0.0.1 the board is the desktop's at zoom 1; a level played with the "
@@ -592,8 +615,9 @@ def mirror_rect(browser, selector_js):
     }})()""")
 
 
-def click_ok(browser):
-    box = browser.evaluate("""(() => {
+def top_window(browser):
+    """The box of the window in front, its frame and title bar included: x, y, width, height."""
+    return browser.evaluate("""(() => {
       const windows = [];
       const walk = root => root.querySelectorAll('*').forEach(e => {
         if (e.shadowRoot) walk(e.shadowRoot);
@@ -601,9 +625,13 @@ def click_ok(browser):
       });
       walk(document);
       const r = windows[windows.length - 1];
-      return [r.left + r.width / 2, r.bottom];
+      return [r.left, r.top, r.width, r.height].map(Math.round);
     })()""")
-    browser.click(round(box[0]), round(box[1]) - OK_ABOVE_BOTTOM)
+
+
+def click_ok(browser):
+    x, y, width, height = top_window(browser)
+    browser.click(x + width // 2, y + height - OK_ABOVE_BOTTOM)
 
 
 def case_about_window(browser):
@@ -615,11 +643,11 @@ def case_about_window(browser):
              "a click on OK", lambda: click_ok(browser))):
         open_it()
         windows_until(browser, [dict(MAIN, blocked=True), ABOUT], f"after {opened_by}")
-        browser.screenshot(os.path.join(shots, f"web-about-{len(closed_by)}.png"))
+        texts_until(browser, ("about", *top_window(browser)), f"about-{len(closed_by)}")
         close_it()
         windows_until(browser, [MAIN], f"after {closed_by} on the about window")
-        print(f"ok: {opened_by} opens the about window over the blocked board, "
-              f"{closed_by} closes it")
+        print(f"ok: {opened_by} opens the about window over the blocked board, its labels "
+              f"and saying glyph for glyph the desktop's, {closed_by} closes it")
     board_until(browser, "check", "after-about")
 
 
