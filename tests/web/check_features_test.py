@@ -13,7 +13,7 @@ import unittest
 
 HERE = pathlib.Path(__file__).resolve().parent
 CHECKER = importlib.util.spec_from_file_location("check_features",
-                                              HERE.parent.parent / "web/qt/check-features.py")
+                                                 HERE.parent.parent / "web/qt/check-features.py")
 check = importlib.util.module_from_spec(CHECKER)
 CHECKER.loader.exec_module(check)
 BUILT = None
