@@ -59,6 +59,8 @@ public:
 
     // Judging and progression.
     bool AnswerHas(int ImgTag) const;
+    // Every slot of the answer row holds a letter: the row is judged, or about to be.
+    bool RowFull() const { return !Answer.isEmpty() && !Answer.contains(-1); }
     TResult CheckResult() const;
     // Judges the full row: praise or a try-again, and once the view says the feedback is over,
     // the next level, the same one anew, or after the last level a second praise and a new

@@ -6,14 +6,12 @@
 // them. The board, the game and the play code never ask which it is.
 #pragma once
 
-#include <chrono>
 #include <functional>
 #include <future>
 #include <memory>
 
 class QDialog;
 class QIcon;
-class QObject;
 class QWidget;
 class TSpeaker;
 
@@ -41,12 +39,8 @@ void AskBeforeLeaving(std::function<bool()> inPlay);
 // the task switcher, at once. The page's own window shows no title bar, so in the page only the
 // dialogs get it, each as it opens (OpenModal), and start-up does not pay for it.
 void UseProgramIcon(const QIcon &icon);
-// Waits a feedback's time out, then calls over, unless context is gone by then. The desktop
-// waits in a nested event loop and returns after over has run, so that what called it stands
-// still meanwhile; a page's one thread must go back to the browser, so there a timer calls over
-// and this returns at once.
-void WaitOut(std::chrono::milliseconds duration, QObject *context, std::function<void()> over);
-// Opens a dialog modal over its window: the desktop returns once it is closed (exec), the page
-// at once (open), for the same reason.
+// Opens a dialog modal over its window and returns at once (open): what opened it goes back to
+// the event loop, as a page's one thread must go back to the browser. The page gives the
+// dialog its icon as it opens.
 void OpenModal(QDialog *dialog);
 } // namespace Platform

@@ -5,9 +5,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QEventLoop>
-#include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 #ifdef TIMPARO_FONTCONFIG
@@ -53,20 +50,7 @@ void Platform::UseProgramIcon(const QIcon &icon)
     QApplication::setWindowIcon(icon);
 }
 
-void Platform::WaitOut(std::chrono::milliseconds duration, QObject *context,
-                       std::function<void()> over)
-{
-    const QPointer<QObject> alive(context);
-    {
-        QEventLoop loop;
-        QTimer::singleShot(duration, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    if (alive)
-        over();
-}
-
 void Platform::OpenModal(QDialog *dialog)
 {
-    dialog->exec();
+    dialog->open();
 }

@@ -6,7 +6,6 @@
 
 #include <QDialog>
 #include <QIcon>
-#include <QTimer>
 #include <QWidget>
 
 #include <emscripten/html5.h>
@@ -69,12 +68,6 @@ QIcon Icon;
 void Platform::UseProgramIcon(const QIcon &icon)
 {
     Icon = icon;
-}
-
-void Platform::WaitOut(std::chrono::milliseconds duration, QObject *context,
-                       std::function<void()> over)
-{
-    QTimer::singleShot(duration, context, std::move(over));
 }
 
 void Platform::OpenModal(QDialog *dialog)

@@ -63,6 +63,15 @@ inline QVector<int> RightTiles(const TForm1 &form)
     return nums;
 }
 
+// A full row is judged from the event loop and its feedback ends by a timer: runs the event loop
+// until the window takes the pupil's input again, the feedback (both praises at a game's end)
+// over and the next board built. True at once when no row waits.
+[[nodiscard]] inline bool TurnOver(const TForm1 &form,
+                                   std::chrono::milliseconds timeout = std::chrono::seconds(60))
+{
+    return QTest::qWaitFor([&form] { return form.MayAct(); }, int(timeout.count()));
+}
+
 // Lets freed tiles finish their deletion.
 inline void FlushDeletes()
 {

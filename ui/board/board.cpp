@@ -55,10 +55,10 @@ TBoard::~TBoard() = default;
 
 void TBoard::SetFeedbackUp(bool up)
 {
-    if (up)
-        Held = std::make_unique<TFeedbackInput>();
-    else
+    if (!up)
         Held.reset();
+    else if (!Held)
+        Held = std::make_unique<TFeedbackInput>();
 }
 
 TBoardGeometry TBoard::Geometry() const
@@ -199,10 +199,22 @@ void TBoard::DropIntoSlot(TLetterTile *tile, int slot)
     tile->MoveOnBoard(Geometry().SnapPos(slot, tile->BoardSize().width()));
     GameState.Place(tile->Tag, slot);
     BoardAccessibility::AnnouncePlacement(this, tile, slot);
-    // Drawn in its slot before the row is judged. Input stays queued for after the judging.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    // May free this tile: nothing touches it afterwards.
+    if (!GameState.RowFull())
+        return;
+    // The pupil's input waits from now on; the tile is drawn in its slot, and the row is judged
+    // from the event loop once this drop has returned, so that nothing the judging brings (the
+    // feedback, the next level, which frees this tile) runs inside the drop's handler.
+    SetFeedbackUp(true);
+    RepaintNow();
+    QMetaObject::invokeMethod(this, &TBoard::JudgeRow, Qt::QueuedConnection);
+}
+
+void TBoard::JudgeRow()
+{
     GameState.ApplyResult();
+    // A row built anew meanwhile brings no feedback: the input that waited goes on.
+    if (!GameState.FeedbackPending())
+        SetFeedbackUp(false);
 }
 
 void TBoard::EndLostDrag()

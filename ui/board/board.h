@@ -77,8 +77,8 @@ public slots:
 protected:
     // Every tile lies under this control (and those above it), above every other.
     void StackTilesUnder(QWidget *control) { TilesUnder = control; }
-    // While a feedback is up the gate above is closed, and the pupil's input waits or is
-    // dropped (TFeedbackInput); set back, what waited is handed on.
+    // From the drop that fills the row to the end of its feedback the gate above is closed, and
+    // the pupil's input waits or is dropped (TFeedbackInput); set back, what waited is handed on.
     void SetFeedbackUp(bool up);
     // Ends a drag whose release can no longer come: the tile goes home, nothing is recorded.
     void CancelDrag();
@@ -119,6 +119,8 @@ private:
     // Snaps the tile into a free slot, records it and judges the row: a drop with the mouse, a
     // key or assistive technology all end here.
     void DropIntoSlot(TLetterTile *tile, int slot);
+    // Judges the full row: what a drop into its last free slot has queued.
+    void JudgeRow();
     // Where the tile of a home cell rests in the grid.
     QPoint HomeOf(const TLetterTile *tile) const;
 

@@ -25,7 +25,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QThread>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <qpa/qwindowsysteminterface.h>
@@ -419,13 +418,13 @@ void TortureTest::randomInputBreaksNothing()
         {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_F1, Qt::NoModifier},
         {Qt::Key_A, Qt::NoModifier},         {Qt::Key_Right, Qt::ControlModifier},
     };
-    // A few keys queued as the platform queues them, as soon as a feedback is up: from inside
-    // its wait, which is the one event loop this test runs.
+    // A few keys queued as the platform queues them, as soon as a feedback is up: from the event
+    // loop that runs while it is.
     QTimer feedbackKeys;
     auto *panel = Form->findChild<QWidget *>("MessagePanel");
     bool seenThisFeedback = false;
     connect(&feedbackKeys, &QTimer::timeout, this, [&] {
-        const bool waiting = panel->isVisible() && QThread::currentThread()->loopLevel() > 0;
+        const bool waiting = panel->isVisible();
         if (!waiting || std::exchange(seenThisFeedback, true)) {
             seenThisFeedback &= panel->isVisible();
             return;
@@ -503,6 +502,15 @@ void TortureTest::randomInputBreaksNothing()
                 Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, mark);
             }
         }
+        QCoreApplication::processEvents();
+        // A full row's turn and a modal window played out before the board is looked at: the
+        // feedback ends by a timer, and "?" opens the about window without waiting for it.
+        if (!QTest::qWaitFor(
+                [&] { return Form->MayAct() && !QApplication::activeModalWidget(); }, 60000))
+            QFAIL(qPrintable(QStringLiteral("a turn that never ended, after event %1 (%2), seed %3")
+                                 .arg(n)
+                                 .arg(what)
+                                 .arg(seed)));
         QCoreApplication::processEvents();
         if (!firstTile || firstTile->parent() != Form.get()) {
             ++Levels;
