@@ -21,6 +21,8 @@
 namespace BoardAccessibility {
 namespace {
 
+void AnnounceCursor(TLetterTile *tile);
+
 // The board, while it is whole: the painted row and its slots read its game, which is gone once
 // the window is being destroyed, though the widget still hides its children then.
 const TBoard *Alive(const QPointer<TBoard> &board)
@@ -593,44 +595,6 @@ private:
     bool First = true;
 };
 
-} // namespace
-
-void Install(TBoard *board, QLabel *title)
-{
-    static const bool installed = (QAccessible::installFactory(Factory), true);
-    Q_UNUSED(installed);
-    Titles().insert(board, title);
-    QObject::connect(board, &QObject::destroyed, [board] { Titles().remove(board); });
-    new TWindowComesToFront(board, title);
-    ForgetEarlierInterface<TBoardAccessible>(board);
-}
-
-void InstallWindow(TBoard *board, QLabel *title, std::function<void()> readTask,
-                   std::function<bool()> readable, QLabel *about, QAction *aboutCommand)
-{
-    // The names are read from the controls themselves, which outlive what is asked of them.
-    Install(board, title);
-    // The task line reads itself aloud, as a tap on it does, while speech is there.
-    ExposeAs(
-        title, QAccessible::StaticText, [title] { return title->text(); },
-        [board, read = std::move(readTask)] {
-            if (board->MayAct())
-                read();
-        },
-        std::move(readable));
-    ExposeAs(
-        about, QAccessible::Button, [] { return QStringLiteral("О программе"); },
-        [aboutCommand] { aboutCommand->trigger(); });
-}
-
-void ExposeAs(QWidget *widget, QAccessible::Role role, std::function<QString()> name,
-              std::function<void()> press, std::function<bool()> pressable)
-{
-    Exposed().insert(widget, {role, std::move(name), std::move(press), std::move(pressable)});
-    QObject::connect(widget, &QObject::destroyed, [widget] { Exposed().remove(widget); });
-    ForgetEarlierInterface<TExposedAccessible>(widget);
-}
-
 void AnnounceTask(QLabel *title)
 {
     // Said once the level is on screen, after the feedback, with the cursor where it starts;
@@ -668,6 +632,50 @@ void AnnounceCursorHidden(TBoard *board)
 void AnnounceEdge(TBoard *board)
 {
     Announcer::Announce(board, EdgeWord());
+}
+
+} // namespace
+
+void Install(TBoard *board, QLabel *title)
+{
+    static const bool installed = (QAccessible::installFactory(Factory), true);
+    Q_UNUSED(installed);
+    Titles().insert(board, title);
+    QObject::connect(board, &QObject::destroyed, [board] { Titles().remove(board); });
+    new TWindowComesToFront(board, title);
+    ForgetEarlierInterface<TBoardAccessible>(board);
+    QObject::connect(board, &TBoard::LevelLaidOut, title, [title] { AnnounceTask(title); });
+    QObject::connect(board, &TBoard::LetterPlaced, board,
+                     [board](TLetterTile *tile, int slot) { AnnouncePlacement(board, tile, slot); });
+    QObject::connect(board, &TBoard::CursorCameTo, board, &AnnounceCursor);
+    QObject::connect(board, &TBoard::CursorHidden, board, [board] { AnnounceCursorHidden(board); });
+    QObject::connect(board, &TBoard::EdgeMet, board, [board] { AnnounceEdge(board); });
+}
+
+void InstallWindow(TBoard *board, QLabel *title, std::function<void()> readTask,
+                   std::function<bool()> readable, QLabel *about, QAction *aboutCommand)
+{
+    // The names are read from the controls themselves, which outlive what is asked of them.
+    Install(board, title);
+    // The task line reads itself aloud, as a tap on it does, while speech is there.
+    ExposeAs(
+        title, QAccessible::StaticText, [title] { return title->text(); },
+        [board, read = std::move(readTask)] {
+            if (board->MayAct())
+                read();
+        },
+        std::move(readable));
+    ExposeAs(
+        about, QAccessible::Button, [] { return QStringLiteral("О программе"); },
+        [aboutCommand] { aboutCommand->trigger(); });
+}
+
+void ExposeAs(QWidget *widget, QAccessible::Role role, std::function<QString()> name,
+              std::function<void()> press, std::function<bool()> pressable)
+{
+    Exposed().insert(widget, {role, std::move(name), std::move(press), std::move(pressable)});
+    QObject::connect(widget, &QObject::destroyed, [widget] { Exposed().remove(widget); });
+    ForgetEarlierInterface<TExposedAccessible>(widget);
 }
 
 void AnnounceRow(TBoard *board)

@@ -23,8 +23,10 @@ class TLetterTile;
 
 namespace BoardAccessibility {
 
-// Makes the board and its tiles known to assistive technology, with title as its task line;
-// call it once the window's controls exist.
+// Makes the board and its tiles known to assistive technology, with title as its task line, and
+// tells what the board reports: a new task as its level is laid out (with the letter the cursor
+// stands on, and whether the letters are new), a letter placed ("А — четвёртое окошко: К, О,
+// З, А"), the cursor's moves and the grid's edge. Call it once the window's controls exist.
 void Install(TBoard *board, QLabel *title);
 
 // The whole window: the board made known as Install does, and the controls around it. The task
@@ -40,18 +42,6 @@ void InstallWindow(TBoard *board, QLabel *title, std::function<void()> readTask,
 void ExposeAs(QWidget *widget, QAccessible::Role role, std::function<QString()> name,
               std::function<void()> press = {}, std::function<bool()> pressable = {});
 
-// A level is being built and the task line is about to show its task: a new one, or the same
-// one laid out anew after a wrong word. The task is said once the level is on screen, with the
-// letter the cursor stands on and whether the letters are new.
-void AnnounceTask(QLabel *title);
-// A tile has come into a slot of the answer row: "А — четвёртое окошко: К, О, З, А".
-void AnnouncePlacement(TBoard *board, TLetterTile *tile, int slot);
-// The keyboard cursor has come onto the cell of this tile, or shown there.
-void AnnounceCursor(TLetterTile *tile);
-// A press of the pointer has hidden the keyboard cursor.
-void AnnounceCursorHidden(TBoard *board);
-// The keyboard cursor stays where it is: the grid ends there.
-void AnnounceEdge(TBoard *board);
 // The row of the grid the cursor is on, letter by letter with their colours.
 void AnnounceRow(TBoard *board);
 // A praise or a try-again has come on screen: said at once, cutting short what is still said.

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board.h"
 
-#include "boardaccessibility.h"
 #include "boardpainter.h"
 #include "chars.h"
 #include "feedbackinput.h"
@@ -139,9 +138,18 @@ void TBoard::FreeTile(TLetterTile *tile)
 
 void TBoard::RepaintNow()
 {
-    // Painted before returning, in one pass: the update request that making and freeing tiles
-    // has already queued is answered now, so the new tiles are not painted a second time when
-    // the event loop comes to it.
+    // The level's last step: the cursor starts on its top-left cell, and the level is on screen
+    // before it is told.
+    CursorToNewLevel();
+    PaintNow();
+    emit LevelLaidOut();
+}
+
+void TBoard::PaintNow()
+{
+    // Painted before returning, in one pass: the update request that making, moving and freeing
+    // tiles has already queued is answered now, so they are not painted a second time when the
+    // event loop comes to it.
     update();
     QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
 }
@@ -198,14 +206,14 @@ void TBoard::DropIntoSlot(TLetterTile *tile, int slot)
 {
     tile->MoveOnBoard(Geometry().SnapPos(slot, tile->BoardSize().width()));
     GameState.Place(tile->Tag, slot);
-    BoardAccessibility::AnnouncePlacement(this, tile, slot);
+    emit LetterPlaced(tile, slot);
     if (!GameState.RowFull())
         return;
     // The pupil's input waits from now on; the tile is drawn in its slot, and the row is judged
     // from the event loop once this drop has returned, so that nothing the judging brings (the
     // feedback, the next level, which frees this tile) runs inside the drop's handler.
     SetFeedbackUp(true);
-    RepaintNow();
+    PaintNow();
     QMetaObject::invokeMethod(this, &TBoard::JudgeRow, Qt::QueuedConnection);
 }
 
@@ -353,18 +361,18 @@ void TBoard::ShowCursor(bool shown)
     shown ? KeyCursor.Show() : KeyCursor.Hide();
     UpdateCursorCell();
     if (shown)
-        BoardAccessibility::AnnounceCursor(TileUnderCursor());
+        emit CursorCameTo(TileUnderCursor());
     else
-        BoardAccessibility::AnnounceCursorHidden(this);
+        emit CursorHidden();
 }
 
 void TBoard::MoveCursor(TCursor::TMove move)
 {
     UpdateCursorCell();
     if (!KeyCursor.Move(move))
-        return BoardAccessibility::AnnounceEdge(this);
+        return emit EdgeMet();
     UpdateCursorCell();
-    BoardAccessibility::AnnounceCursor(TileUnderCursor());
+    emit CursorCameTo(TileUnderCursor());
 }
 
 void TBoard::CursorToNewLevel()

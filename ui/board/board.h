@@ -5,7 +5,8 @@
 // picture, the letter tiles on it, dragging them into the row, and the keyboard's cursor over
 // the grid. The main window is built on it and adds what surrounds the board: its laid-out
 // controls and their zoom, the feedback, the question before closing, "?" and speech. Assistive
-// technology reads the board through this class alone.
+// technology reads the board through this class alone, and hears what it reports (its signals);
+// the board names neither.
 //
 // The board is the window's own surface rather than a child of it: a letter dragged over the
 // title or "?" is drawn above them, and every tile is a child of the window, as the layout has
@@ -67,6 +68,19 @@ public:
     void SetColourMarks(bool shown);
     bool ColourMarks() const { return ColourMarksShown; }
 
+signals:
+    // What has changed on the board, for assistive technology and the window to tell.
+    // A letter has come into a slot of the answer row, by the mouse, a key or a press.
+    void LetterPlaced(TLetterTile *tile, int slot);
+    // The keyboard's cursor has shown, or moved, on the cell of this tile.
+    void CursorCameTo(TLetterTile *tile);
+    // A press of the pointer has hidden the keyboard's cursor.
+    void CursorHidden();
+    // An arrow met the grid's edge: the cursor stays where it is.
+    void EdgeMet();
+    // A level, or the same one anew, is laid out and painted, its cursor on the top-left cell.
+    void LevelLaidOut();
+
 public slots:
     void Image1MouseDown(TLetterTile *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
                          int X, int Y);
@@ -84,8 +98,6 @@ protected:
     void CancelDrag();
     // Every tile to its place at the window's width and zoom: home in the grid, or its slot.
     void LayOutTiles();
-    // A new level starts with the cursor on its top-left cell.
-    void CursorToNewLevel();
 
     void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;
@@ -109,6 +121,10 @@ private:
     void ShowCursor(bool shown);
     void MoveCursor(TCursor::TMove move);
     void UpdateCursorCell();
+    // A new level starts with the cursor on its top-left cell.
+    void CursorToNewLevel();
+    // Paints the board before returning.
+    void PaintNow();
 
     // A drag whose button is no longer down (its release went where the window never saw it)
     // ends before a key acts.

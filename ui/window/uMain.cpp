@@ -181,9 +181,6 @@ void TForm1::FormCloseQuery(bool &CanClose)
 
 void TForm1::SetTitle(const QString &text)
 {
-    // A new title is a new level, or the same one laid out anew.
-    BoardAccessibility::AnnounceTask(ui->Label1);
-    CursorToNewLevel();
     ui->Label1->setText(text);
     ui->Label1->adjustSize();
 }
