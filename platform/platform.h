@@ -2,20 +2,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What the desktop program and the page in a browser do differently, each behind one small
-// function: desktop/ holds the desktop's side, web/ the browser's, and the build links one of
-// them. The board, the game and the play code never ask which it is.
+// function: desktop/ holds the desktop's side (Linux's and Windows' differences among them),
+// web/ the browser's, and the build links one of them. Nothing outside this folder asks which it
+// is.
 #pragma once
 
 #include <functional>
 #include <future>
 #include <memory>
 
+class QApplication;
 class QDialog;
 class QIcon;
 class QWidget;
 class TSpeaker;
 
 namespace Platform {
+// The application, connected to the desktop. Where there may be none to connect to (Linux
+// without a display), Qt's own words about it, and its advice to reinstall, are replaced by one
+// line that tells a teacher what to do, and the program ends.
+std::unique_ptr<QApplication> ConnectToDesktop(int &argc, char **argv);
 // Starts reading the system's font configuration on a thread of its own, where the desktop has
 // one (fontconfig, which Qt reads its fonts through on Linux), so that it is read while the
 // application connects to the desktop: the first text the window measures would otherwise wait
@@ -32,6 +38,10 @@ void ShowMainWindow(QWidget *window);
 // shows the page on the whole screen (Qt's own full screen there fills only the page). Returns
 // whether full screen was asked for, which the browser grants only later.
 bool ToggleFullScreen(QWidget *window);
+// Close requests that the desktop makes for the window while a modal window of the program is
+// up, which Qt drops: requested runs for each, for as long as the window lives. X11 sends them;
+// Windows gives a blocked window's close button to the modal window itself, and a page has none.
+void HandOverBlockedCloseRequests(QWidget *window, std::function<void()> requested);
 // Closing while a level is in play. The desktop's window asks its own question as it closes;
 // a tab cannot, so the browser asks "leave the page?" whenever inPlay says so.
 void AskBeforeLeaving(std::function<bool()> inPlay);

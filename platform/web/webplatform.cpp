@@ -4,6 +4,7 @@
 #include "webscreenreader.h"
 #include "webspeaker.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QIcon>
 #include <QWidget>
@@ -12,6 +13,12 @@
 #include <emscripten/val.h>
 
 using emscripten::val;
+
+std::unique_ptr<QApplication> Platform::ConnectToDesktop(int &argc, char **argv)
+{
+    // The page is its desktop.
+    return std::make_unique<QApplication>(argc, argv);
+}
 
 std::future<void> Platform::StartReadingFonts()
 {
@@ -43,6 +50,11 @@ bool Platform::ToggleFullScreen(QWidget *)
     else
         document.call<val>("exitFullscreen");
     return enter;
+}
+
+void Platform::HandOverBlockedCloseRequests(QWidget *, std::function<void()>)
+{
+    // The page's window has no close button; the browser asks before a tab goes (below).
 }
 
 namespace {
