@@ -76,6 +76,8 @@ public:
     // number that names no cell.
     const TLetter *CellLetter(int num) const;
     TLetter *CellLetter(int num);
+    // The letter lying in a slot of the answer row; null while the slot is empty.
+    const TLetter *SlotLetter(int slot) const;
     // The word of the level on screen, empty while there is none.
     QString CurrentWord() const;
     // Forgets every tile reference of every task, without freeing anything.

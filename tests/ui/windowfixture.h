@@ -27,8 +27,7 @@ inline QList<TLetterTile *> BoardTiles(const TForm1 &form)
 
 inline TLetterTile *TileAt(TForm1 &form, int num)
 {
-    const TCoords cell = NumToCoords(num);
-    return form.Game().CurrentTask()->Letters[cell.r][cell.c].Image;
+    return form.TileAt(num);
 }
 
 // Builds level L of the current game anew with the given word.
@@ -67,7 +66,7 @@ inline QVector<int> RightTiles(const TForm1 &form)
 // until the window takes the pupil's input again, the feedback (both praises at a game's end)
 // over and the next board built. True at once when no row waits.
 [[nodiscard]] inline bool TurnOver(const TForm1 &form,
-                                   std::chrono::milliseconds timeout = std::chrono::seconds(60))
+                                   std::chrono::milliseconds timeout = std::chrono::seconds(20))
 {
     return QTest::qWaitFor([&form] { return form.MayAct(); }, int(timeout.count()));
 }

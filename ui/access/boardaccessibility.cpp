@@ -65,29 +65,12 @@ QString SlotWords(int slot)
 // The answer row as it stands: "К, О, пусто, пусто".
 QString RowWords(const TBoard &board)
 {
-    const TTask *task = board.Game().CurrentTask();
     QStringList windows;
-    for (int num : board.Game().Answer) {
-        if (num < 0 || !task) {
-            windows << QStringLiteral("пусто");
-            continue;
-        }
-        const TCoords cell = NumToCoords(num);
-        windows << task->Letters[cell.r][cell.c].Letter;
+    for (int slot = 0; slot < board.Game().Answer.size(); ++slot) {
+        const TLetter *letter = board.Game().SlotLetter(slot);
+        windows << (letter ? letter->Letter : QStringLiteral("пусто"));
     }
     return windows.join(QStringLiteral(", "));
-}
-
-// The tile on a home cell of the level on screen, wherever it lies; null with no level.
-TLetterTile *TileOfCell(const TBoard *board, int cell)
-{
-    const TTask *task = board ? board->Game().CurrentTask() : nullptr;
-    if (!task || cell < 0 || cell >= TaskGridCells)
-        return nullptr;
-    const TCoords c = NumToCoords(cell);
-    TLetterTile *tile = task->Letters[c.r][c.c].Image;
-    // A freed tile has left the board already.
-    return tile && tile->parent() == board ? tile : nullptr;
 }
 
 // The task lines of the boards.
@@ -283,8 +266,9 @@ private:
     QVector<TLetterTile *> Tiles() const
     {
         QVector<TLetterTile *> tiles;
-        for (int cell = 0; cell < TaskGridCells; ++cell)
-            if (TLetterTile *tile = TileOfCell(Alive(Board), cell))
+        const TBoard *board = Alive(Board);
+        for (int cell = 0; board && cell < TaskGridCells; ++cell)
+            if (TLetterTile *tile = board->TileAt(cell))
                 tiles.append(tile);
         return tiles;
     }
@@ -344,14 +328,7 @@ private:
     // The letter lying in this slot, null while it is empty.
     const TLetter *Letter() const
     {
-        if (!isValid())
-            return nullptr;
-        const int num = Board->Game().Answer[Index];
-        const TTask *task = Board->Game().CurrentTask();
-        if (num < 0 || !task)
-            return nullptr;
-        const TCoords cell = NumToCoords(num);
-        return &task->Letters[cell.r][cell.c];
+        return isValid() ? Board->Game().SlotLetter(Index) : nullptr;
     }
 
     QAccessibleInterface *Row;
@@ -667,7 +644,10 @@ void InstallWindow(TBoard *board, QLabel *title, std::function<void()> readTask,
         std::move(readable));
     ExposeAs(
         about, QAccessible::Button, [] { return QStringLiteral("О программе"); },
-        [aboutCommand] { aboutCommand->trigger(); });
+        [board, aboutCommand] {
+            if (board->MayAct())
+                aboutCommand->trigger();
+        });
 }
 
 void ExposeAs(QWidget *widget, QAccessible::Role role, std::function<QString()> name,
@@ -708,7 +688,7 @@ QString GridRowWords(const TBoard &board, int row)
 {
     QStringList letters;
     for (int c = 0; c < TaskGridWidth; ++c) {
-        const TLetterTile *tile = TileOfCell(&board, row * TaskGridWidth + c);
+        const TLetterTile *tile = board.TileAt(row * TaskGridWidth + c);
         if (!tile || board.Game().AnswerHas(tile->Tag))
             letters << QStringLiteral("пусто");
         else

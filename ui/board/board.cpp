@@ -335,7 +335,8 @@ void TBoard::keyPressEvent(QKeyEvent *event)
     default:
         return QWidget::keyPressEvent(event);
     }
-    if (!MayAct() || !GameState.CurrentTask())
+    // While a feedback is up no key comes here (TFeedbackInput).
+    if (!GameState.CurrentTask())
         return;
     EndLostDrag();
     // The first key only shows the cursor where it stands: no letter moves before the pupil has

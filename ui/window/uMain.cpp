@@ -207,11 +207,9 @@ void TForm1::ShowFeedback(const QString &text, TGraphicsColor color, TPictureBox
     // Keys and commands are dropped, presses and close requests wait: they were meant for the
     // board that the feedback is about to replace.
     SetFeedbackUp(true);
-    Commands->setEnabled(false);
     // Said at once, cutting short whatever a screen reader is still saying.
     BoardAccessibility::AnnounceFeedback(this, text);
     Feedback->Show(text, color, picture, [this] {
-        Commands->setEnabled(true);
         SetFeedbackUp(false);
         // The next board is built now, before any input that waited reaches it.
         FeedbackOver();
