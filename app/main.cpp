@@ -6,7 +6,6 @@
 #include "speaker.h"
 #include "uMain.h"
 #include "uabout.h"
-#include "wholedialogs.h"
 #include "windowzoom.h"
 
 #include <QApplication>
@@ -31,11 +30,10 @@ int main(int argc, char *argv[])
     const std::unique_ptr<TSpeaker> Speaker = Platform::MakeSpeaker();
     TForm1 Form1;
     // The window's zoom follows its screen and its state.
-    new TWindowZoom(&Form1);
+    Form1.FollowScreen();
     // Made hidden, before the main window's first show: making it seeds the random source, so
     // every draw of a game comes after the seeding.
     TAboutForm AboutForm(&Form1);
-    TWholeDialogs::Keep(&AboutForm);
     Form1.SetAboutForm(&AboutForm);
     Form1.SetSpeaker(Speaker.get());
     Form1.SetColourMarks(commandLine.ColourMarks);

@@ -9,7 +9,6 @@
 #include "lettertile.h"
 
 #include <QAccessibleWidget>
-#include <QAction>
 #include <QHash>
 #include <QLabel>
 #include <QPointer>
@@ -102,53 +101,6 @@ QString TaskAddition(const QWidget *title)
                      .arg(tile->Letter(), ColourWord(tile->Color()));
     return words.join(QLatin1Char(' '));
 }
-
-// A laid-out control seen in another role than its kind's, with its own name and press action.
-struct TExposure
-{
-    QAccessible::Role Role;
-    std::function<QString()> Name;
-    std::function<void()> Press;
-    std::function<bool()> Pressable;
-
-    bool CanPress() const { return Press && (!Pressable || Pressable()); }
-};
-
-QHash<const QObject *, TExposure> &Exposed()
-{
-    static QHash<const QObject *, TExposure> exposed;
-    return exposed;
-}
-
-class TExposedAccessible : public QAccessibleWidget
-{
-public:
-    TExposedAccessible(QWidget *widget, TExposure exposure)
-        : QAccessibleWidget(widget, exposure.Role), Exposure(std::move(exposure))
-    {
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return Exposure.Name();
-        return QAccessibleWidget::text(t);
-    }
-    QStringList actionNames() const override
-    {
-        return Exposure.CanPress() ? QStringList{pressAction()} : QAccessibleWidget::actionNames();
-    }
-    void doAction(const QString &name) override
-    {
-        if (Exposure.CanPress() && name == pressAction())
-            QMetaObject::invokeMethod(widget(), Exposure.Press, Qt::QueuedConnection);
-        else
-            QAccessibleWidget::doAction(name);
-    }
-
-private:
-    TExposure Exposure;
-};
 
 QAccessibleInterface *GridOf(const TBoard *board);
 
@@ -485,8 +437,6 @@ QAccessibleInterface *Factory(const QString &className, QObject *object)
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
         return nullptr;
-    if (const auto exposure = Exposed().constFind(object); exposure != Exposed().cend())
-        return new TExposedAccessible(widget, *exposure);
     if (className == QLatin1String(TLetterTile::staticMetaObject.className()))
         return new TTileAccessible(static_cast<TLetterTile *>(widget));
     if (auto *board = qobject_cast<TBoard *>(widget))
@@ -627,35 +577,6 @@ void Install(TBoard *board, QLabel *title)
     QObject::connect(board, &TBoard::CursorCameTo, board, &AnnounceCursor);
     QObject::connect(board, &TBoard::CursorHidden, board, [board] { AnnounceCursorHidden(board); });
     QObject::connect(board, &TBoard::EdgeMet, board, [board] { AnnounceEdge(board); });
-}
-
-void InstallWindow(TBoard *board, QLabel *title, std::function<void()> readTask,
-                   std::function<bool()> readable, QLabel *about, QAction *aboutCommand)
-{
-    // The names are read from the controls themselves, which outlive what is asked of them.
-    Install(board, title);
-    // The task line reads itself aloud, as a tap on it does, while speech is there.
-    ExposeAs(
-        title, QAccessible::StaticText, [title] { return title->text(); },
-        [board, read = std::move(readTask)] {
-            if (board->MayAct())
-                read();
-        },
-        std::move(readable));
-    ExposeAs(
-        about, QAccessible::Button, [] { return QStringLiteral("О программе"); },
-        [board, aboutCommand] {
-            if (board->MayAct())
-                aboutCommand->trigger();
-        });
-}
-
-void ExposeAs(QWidget *widget, QAccessible::Role role, std::function<QString()> name,
-              std::function<void()> press, std::function<bool()> pressable)
-{
-    Exposed().insert(widget, {role, std::move(name), std::move(press), std::move(pressable)});
-    QObject::connect(widget, &QObject::destroyed, [widget] { Exposed().remove(widget); });
-    ForgetEarlierInterface<TExposedAccessible>(widget);
 }
 
 void AnnounceRow(TBoard *board)

@@ -9,12 +9,8 @@
 // nothing.
 #pragma once
 
-#include <QAccessible>
 #include <QString>
 
-#include <functional>
-
-class QAction;
 class QColor;
 class QLabel;
 class QWidget;
@@ -28,19 +24,6 @@ namespace BoardAccessibility {
 // stands on, and whether the letters are new), a letter placed ("А — четвёртое окошко: К, О,
 // З, А"), the cursor's moves and the grid's edge. Call it once the window's controls exist.
 void Install(TBoard *board, QLabel *title);
-
-// The whole window: the board made known as Install does, and the controls around it. The task
-// line title, pressed, has readTask read the task aloud while the board may act, and offers the
-// press while speech is there (readable()); about is the button «О программе», whose press
-// triggers aboutCommand.
-void InstallWindow(TBoard *board, QLabel *title, std::function<void()> readTask,
-                   std::function<bool()> readable, QLabel *about, QAction *aboutCommand);
-
-// Shows a laid-out control to assistive technology in the given role, named by name(); a press
-// action, if given, runs from the event loop, so that the caller is not kept waiting. It is
-// offered only while pressable(), if given, holds.
-void ExposeAs(QWidget *widget, QAccessible::Role role, std::function<QString()> name,
-              std::function<void()> press = {}, std::function<bool()> pressable = {});
 
 // The row of the grid the cursor is on, letter by letter with their colours.
 void AnnounceRow(TBoard *board);

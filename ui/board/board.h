@@ -10,7 +10,10 @@
 //
 // The board is the window's own surface rather than a child of it: a letter dragged over the
 // title or "?" is drawn above them, and every tile is a child of the window, as the layout has
-// always stacked and described them.
+// always stacked and described them. A board widget of its own over the client area, stacked so
+// that its letters stay above the title and "?", takes the presses meant for both (a click on
+// "?" then opened nothing) and adds an unnamed client to what assistive technology reads of the
+// window; stacked below "?", its letters pass under it.
 #pragma once
 
 #include "boardgeometry.h"

@@ -372,7 +372,7 @@ void TortureTest::randomInputBreaksNothing()
 
     OpenWindow(Form, std::chrono::milliseconds(1), nullptr, [this](TForm1 &form) {
         form.SetAboutForm(new TAboutForm(&form));
-        Zoom = new TWindowZoom(&form);
+        Zoom = &form.FollowScreen();
     });
     if (QTest::currentTestFailed())
         return;

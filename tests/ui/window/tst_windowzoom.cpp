@@ -120,7 +120,7 @@ void WindowZoomTest::initTestCase()
 
 void WindowZoomTest::init()
 {
-    OpenWindow(Form, Feedback, ZebraLevel, [this](TForm1 &form) { Zoom = new TWindowZoom(&form); });
+    OpenWindow(Form, Feedback, ZebraLevel, [this](TForm1 &form) { Zoom = &form.FollowScreen(); });
 }
 
 void WindowZoomTest::cleanup()
