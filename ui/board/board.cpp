@@ -81,7 +81,8 @@ QPoint TBoard::HomeOf(const TLetterTile *tile) const
 void TBoard::paintEvent(QPaintEvent *)
 {
     // Before the first level there is no word, and so no answer row, to paint.
-    TBoardPainter(this, Zoom()).PaintBoard(Geometry(), GameState.CurrentTask(), KeyCursor);
+    const bool answerRow = GameState.CurrentTask() != nullptr;
+    TBoardPainter(this, Zoom()).PaintBoard(Geometry(), answerRow, KeyCursor);
 }
 
 void TBoard::LayOutTiles()
