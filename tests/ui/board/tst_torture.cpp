@@ -440,6 +440,10 @@ void TortureTest::randomInputBreaksNothing()
                     QWindowSystemInterface::AsynchronousDelivery>(Form->windowHandle(), type, key,
                                                                   modifiers);
         }
+        // Handed on while the feedback is up, as the event loop that runs meanwhile hands on a
+        // key pressed then: left queued, a slow machine (Wine) may come to them only once the
+        // feedback's timer has built the next board, which is a key pressed after it.
+        QWindowSystemInterface::flushWindowSystemEvents();
     });
     feedbackKeys.start(0);
     for (int n = 0; n < events; ++n) {
