@@ -7,6 +7,7 @@
 // is.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <future>
 #include <memory>
@@ -49,6 +50,11 @@ void AskBeforeLeaving(std::function<bool()> inPlay);
 // the task switcher, at once. The page's own window shows no title bar, so in the page only the
 // dialogs get it, each as it opens (OpenModal), and start-up does not pay for it.
 void UseProgramIcon(const QIcon &icon);
+// How long a screen reader may still be taking in a window that has just come to the front, for
+// the first time: a sentence announced meanwhile is cut short by the window's name, or never
+// taken. On the desktop about two seconds; the page's sentences go to a live region of its own,
+// which no window's name cuts short.
+std::chrono::milliseconds WindowTakenIn();
 // Opens a dialog modal over its window and returns at once (open): what opened it goes back to
 // the event loop, as a page's one thread must go back to the browser. The page gives the
 // dialog its icon as it opens.

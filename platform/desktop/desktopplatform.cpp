@@ -72,6 +72,10 @@ std::unique_ptr<TSpeaker> Platform::MakeSpeaker()
 void Platform::ShowMainWindow(QWidget *window)
 {
     window->show();
+    // A desktop without a window manager gives no window the keyboard until it is clicked, and
+    // F1, F2, F3 and F11 would do nothing before that; one with a window manager focuses a new
+    // window anyway. Qt asks for the focus once the window is on the screen.
+    window->activateWindow();
 }
 
 bool Platform::ToggleFullScreen(QWidget *window)
@@ -94,6 +98,12 @@ void Platform::AskBeforeLeaving(std::function<bool()>)
 void Platform::UseProgramIcon(const QIcon &icon)
 {
     QApplication::setWindowIcon(icon);
+}
+
+std::chrono::milliseconds Platform::WindowTakenIn()
+{
+    // Orca says a window that comes to the front within about two seconds.
+    return std::chrono::milliseconds(2000);
 }
 
 void Platform::OpenModal(QDialog *dialog)

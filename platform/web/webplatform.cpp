@@ -82,6 +82,11 @@ void Platform::UseProgramIcon(const QIcon &icon)
     Icon = icon;
 }
 
+std::chrono::milliseconds Platform::WindowTakenIn()
+{
+    return std::chrono::milliseconds(0);
+}
+
 void Platform::OpenModal(QDialog *dialog)
 {
     dialog->setWindowIcon(Icon);

@@ -156,6 +156,8 @@ private slots:
     void enterClosesTheWindowThroughTheOkButton();
     void tabGoesFromOkToBackToSayingToForward();
     void theSayingCannotBeEditedAndWrapsInsideItsBox();
+    void selectedWordsOfTheSayingAreNeverDraggedAndTheWindowAnswers_data();
+    void selectedWordsOfTheSayingAreNeverDraggedAndTheWindowAnswers();
     void pagingButtonsAndAddressesCarryTheirLook();
 
     void assistiveTechnologyHearsWhatPagingDoes();
@@ -729,6 +731,63 @@ void AboutTest::theSayingCannotBeEditedAndWrapsInsideItsBox()
 
     QCOMPARE(memo->horizontalScrollBar()->maximum(), 0);
     QVERIFY(memo->verticalScrollBar()->isVisible());
+}
+
+void AboutTest::selectedWordsOfTheSayingAreNeverDraggedAndTheWindowAnswers_data()
+{
+    // What a pupil's hand does after a double click has selected a word: presses on it and moves
+    // away, with a second button pressed and released on the way, or lets go and double-clicks.
+    QTest::addColumn<bool>("secondButton");
+    QTest::addColumn<bool>("doubleClickAfter");
+    QTest::newRow("a move with the right button pressed on the way") << true << false;
+    QTest::newRow("a move, then a quick double click") << false << true;
+}
+
+void AboutTest::selectedWordsOfTheSayingAreNeverDraggedAndTheWindowAnswers()
+{
+    QFETCH(bool, secondButton);
+    QFETCH(bool, doubleClickAfter);
+    TScriptedRandom random;
+    random.Script(0);
+    TAboutForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QPlainTextEdit *memo = Memo(form);
+    QWindow *window = form.windowHandle();
+    QTextCursor inWord = memo->textCursor();
+    inWord.setPosition(2);
+    // A point inside the first word, in the window's pixels, and one above the box.
+    const QPoint wordInBox = memo->cursorRect(inWord).center();
+    const QPoint word = memo->viewport()->mapTo(&form, wordInBox);
+    const QPoint above = word - QPoint(0, 60);
+
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, word);
+    const QString selectedWord = memo->textCursor().selectedText();
+    QVERIFY(!selectedWord.isEmpty());
+    // Past a third click's time, which would select the whole saying.
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    // A drag of the selection would keep it as it was; the press starts a new one instead, from
+    // where it went down up to the box's first line. (The offscreen platform ends a drag at once;
+    // on the desktop's it was an event loop that never ended.)
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, word);
+    for (int step = 1; step <= 6; ++step) {
+        QTest::mouseMove(window, word - QPoint(0, 10 * step));
+        if (secondButton && step == 3) {
+            QTest::mousePress(window, Qt::RightButton, Qt::NoModifier, word - QPoint(0, 30));
+            QTest::mouseRelease(window, Qt::RightButton, Qt::NoModifier, word - QPoint(0, 30));
+        }
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, above);
+    QCOMPARE(memo->textCursor().anchor(), memo->cursorForPosition(wordInBox).position());
+    QCOMPARE(memo->textCursor().position(), 0);
+    if (doubleClickAfter) {
+        QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, word);
+        QCOMPARE(memo->textCursor().selectedText(), selectedWord);
+    }
+
+    QCOMPARE(memo->toPlainText(), Sayings[0]);
+    QTest::keyClick(&form, Qt::Key_Escape);
+    QVERIFY(!form.isVisible());
 }
 
 void AboutTest::pagingButtonsAndAddressesCarryTheirLook()

@@ -6,7 +6,8 @@
 # wmctrl) and without one (WM_DELETE_WINDOW sent straight to the window): several requests in a
 # row during a praise or a try-again, over the about window and over the question itself each
 # end in exactly one question, asked once nothing else is up, and «Нет» keeps a game that plays
-# on. Does not look at the question's keys (the window tests do).
+# on; without one, F1 works before the window was ever clicked. Does not look at the question's
+# keys (the window tests do).
 # Usage: close_e2e.sh TIMPARO_BINARY E2E_BOARD E2E_CLOSE_REQUEST SHOT_DIR
 set -euo pipefail
 binary=$1
@@ -122,6 +123,48 @@ over_about() {
     passed=$((passed + 1))
 }
 
+# after_text_drag WHAT: in the about window's sayings box a word is double-clicked, pressed on
+# and pulled away with the right button pressed and let go on the way, as a pupil drags whatever
+# can be dragged; a close request is made meanwhile. Escape then closes the about window, and the
+# request is asked once it is gone.
+after_text_drag() {
+    local about
+    xdotool mousemove --window "$win" 988 14 click 1
+    until_true 10 about_up || fail "$1: the about window did not open"
+    about=$(visible_window "О программе") || fail "$1: the about window went"
+    xdotool windowactivate --sync "$about"
+    # The saying's first word, in the box at (50, 164) of the about window.
+    xdotool mousemove --window "$about" 70 174 click --repeat 2 --delay 60 1
+    sleep 0.6
+    xdotool mousedown 1
+    sleep 0.2
+    for _ in 1 2 3 4; do
+        xdotool mousemove_relative 0 -10
+        sleep 0.05
+    done
+    sleep 0.3
+    xdotool mousedown 3
+    sleep 0.15
+    xdotool mouseup 3
+    for _ in 1 2 3 4; do
+        xdotool mousemove_relative 0 -20
+        sleep 0.05
+    done
+    sleep 0.3
+    xdotool mouseup 1
+    request "$win"
+    sleep 0.5
+    question_up && fail "$1: asked over the about window"
+    # The right button opened the box's menu, as in any text box: the first Escape closes it.
+    xdotool windowactivate --sync "$about" key Escape
+    sleep 0.5
+    xdotool key Escape
+    until_true 10 eval '! about_up' || fail "$1: the about window no longer answered Escape"
+    answer_no "$1"
+    echo "$1: after a drag in the sayings box Escape closes the about window, and a request made meanwhile is asked"
+    passed=$((passed + 1))
+}
+
 # over_question WHAT COUNT: a request, then COUNT more while its question is up: one question.
 over_question() {
     request "$win"
@@ -150,6 +193,7 @@ start() {
 shot="$shots/close-openbox.png"
 start openbox
 over_about "openbox" 2
+after_text_drag "openbox"
 over_question "openbox" 2
 during_feedback "openbox, praise" right 2
 during_feedback "openbox, try-again" swapped 3
@@ -163,6 +207,13 @@ WM_PID=
 QT_QPA_PLATFORM=xcb "$binary" >/dev/null 2>&1 &
 APP_PID=$!
 win=$(visible_window "Тимпаро") || fail "bare: no window with the caption Тимпаро"
+# No window has the keyboard here until it is clicked: the program takes it as it shows.
+xdotool key F1
+until_true 10 about_up || fail "no window manager: F1 did nothing before a click"
+request "$(visible_window "О программе")"
+until_true 10 eval '! about_up' || fail "no window manager: the about window stayed"
+echo "no window manager: F1 opens the about window before any click"
+passed=$((passed + 1))
 over_about "no window manager" 3
 over_question "no window manager" 3
 during_feedback "no window manager, praise" right 3

@@ -23,9 +23,18 @@ work=$(mktemp -d)
 said=$work/said.txt
 ORCA_PID=
 SD_PID=
+LISTENER_PID=
+# end_orca: Orca asked to end, which writes out the rest of its debug file, and killed if it has
+# not ended within five seconds.
+end_orca() {
+    [[ -n "$ORCA_PID" ]] || return 0
+    kill -TERM "$ORCA_PID" 2>/dev/null || true
+    until_true 5 process_ended "$ORCA_PID" || kill -KILL "$ORCA_PID" 2>/dev/null || true
+    ORCA_PID=
+}
 cleanup() {
-    # Orca does not end on SIGTERM.
-    [[ -n "$ORCA_PID" ]] && kill -KILL "$ORCA_PID" 2>/dev/null || true
+    [[ -n "$LISTENER_PID" ]] && kill "$LISTENER_PID" 2>/dev/null || true
+    end_orca
     [[ -n "$SD_PID" ]] && kill "$SD_PID" 2>/dev/null || true
     stop_session_bus
     stop_x_session
@@ -71,11 +80,33 @@ mkdir -p "$work/home" "$work/run"
 chmod 700 "$work/run"
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share \
     XDG_CACHE_HOME=$work/home/.cache XDG_RUNTIME_DIR=$work/run GSETTINGS_BACKEND=memory
-orca --replace --debug-file="$work/orca-debug.txt" >"$work/orca.out" 2>&1 &
+# `orca --replace` ends every other Orca its user runs that it can see: a pupil's or developer's
+# own screen reader, another test's. Run in a process namespace of its own, it sees none, and
+# other tests' Orcas, in theirs, do not see it. Without the right to make one, Orca runs as it is.
+alone=()
+for way in "unshare --pid --fork --mount-proc" \
+    "unshare --user --map-root-user --pid --fork --mount-proc"; do
+    if $way true 2>/dev/null; then
+        read -ra alone <<<"$way"
+        break
+    fi
+done
+"${alone[@]}" orca --replace --debug-file="$work/orca-debug.txt" >"$work/orca.out" 2>&1 &
 ORCA_PID=$!
+# Orca itself, where unshare started it: the one child of the unshare process.
+if ((${#alone[@]})); then
+    until_true 5 eval 'child=$(ps -o pid= --ppid "$ORCA_PID")' || true
+    [[ -n "${child// /}" ]] && ORCA_PID=${child// /}
+fi
 has_said() { [[ -s "$said" ]]; }
 until_true 30 has_said || fail "Orca said nothing: $(cat "$work/orca.out")"
 echo "Orca $ORCA_PID speaks after $SECONDS s: $(cut -d'|' -f5- "$said" | head -n3 | tr '\n' ' ')"
+
+# A listener of the test's own writes down what the program announces and focuses, so that what
+# Orca does not say is told apart: never told, dropped, or said late.
+announced=$work/announced.txt
+/usr/bin/python3 "$here/announcements.py" "$announced" 2>"$work/listener.err" &
+LISTENER_PID=$!
 
 # Orca turns the accessibility on for the programs it reads.
 QT_QPA_PLATFORM=xcb "$binary" 2>"$work/app.err" &
@@ -85,11 +116,13 @@ xdotool windowactivate --sync "$win"
 
 status=0
 /usr/bin/python3 "$here/orca_play.py" --said "$said" --sayings "$here/../../about/sayings.cpp" \
-    --shots "$shots" || status=$?
+    --shots "$shots" --announced "$announced" || status=$?
 import -window root "$shots/e2e-orca.png"
 cp "$said" "$shots/e2e-orca-said.txt"
 if [[ $status -ne 0 ]]; then
+    end_orca
     cp "$work/orca-debug.txt" "$shots/e2e-orca-debug.txt"
+    cp "$announced" "$shots/e2e-orca-announced.txt"
     fail "the game as Orca said it, in $shots/e2e-orca-said.txt"
 fi
 kill -0 "$APP_PID" || fail "the program ended"

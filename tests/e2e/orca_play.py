@@ -13,7 +13,7 @@ new letters; the praise within two seconds, then the next task; the exit questio
 and out; the about window's new saying whole, once, by itself. The first word is put in the
 wrong order on purpose. It prints how long a level took by ear.
 
-Usage: orca_play.py --said FILE --sayings about/sayings.cpp
+Usage: orca_play.py --said FILE --sayings about/sayings.cpp [--announced FILE]
 """
 
 import argparse
@@ -35,13 +35,57 @@ KEY_ECHO = ("табуляция", "пробел", "escape", "return", "F1", "F2"
             "левый alt", "F4")
 
 said_file = None
+announced_file = None
 heard_upto = 0
+
+
+def announced():
+    """What the program told assistive technology, as its own listener wrote it down: each
+    sentence announced, each focus and each activation of its windows, with its time."""
+    if not announced_file:
+        return []
+    try:
+        with open(announced_file, encoding="utf-8") as f:
+            lines = [line.rstrip("\n").split("|", 2) for line in f if line.count("|") >= 2]
+    except FileNotFoundError:
+        return []
+    return [(float(when), kind, text) for when, kind, text in lines]
 
 
 def fail(message):
     print("FAIL: " + message)
     print("Orca said:\n" + "\n".join("%.2f %s" % u for u in utterances()))
+    if announced_file:
+        print("The program announced:\n" +
+              "\n".join("%.2f %s %s" % a for a in announced()))
     sys.exit(1)
+
+
+def missed(pattern, what, whole):
+    """Why Orca did not say what was waited for: the program never told it (announced, or
+    focused), or told it and Orca dropped it, or said it only after the wait."""
+    since = utterances()[heard_upto - 1][0] if heard_upto else 0
+    told = [(when, text) for when, kind, text in announced()
+            if kind in ("announcement", "focus") and when >= since - 1
+            and re.search(pattern, text)]
+    if not announced_file:
+        reason = ""
+    elif not told:
+        reason = "; the program never told it"
+    else:
+        reason = "; the program told it %.1f s before the wait ended: Orca dropped it" % (
+            time.time() - told[0][0])
+        # Whether it came late after all.
+        end = time.time() + 30
+        while time.time() < end:
+            if any(re.search(pattern, t) for _w, t in utterances()[heard_upto:]):
+                reason = "; the program told it, and Orca said it only %.1f s later" % (
+                    next(w for w, t in utterances()[heard_upto:] if re.search(pattern, t)) -
+                    told[0][0])
+                break
+            time.sleep(0.2)
+    fail("Orca did not say %s (%r) after: %r%s"
+         % (what, pattern, [t for _w, t in utterances()[heard_upto:]], reason))
 
 
 def utterances():
@@ -77,8 +121,7 @@ def hear(pattern, what, seconds=15, whole=False):
                 heard_upto += i + 1
                 return found, said[i][0]
         time.sleep(0.05)
-    fail("Orca did not say %s (%r) after: %r"
-         % (what, pattern, [t for _w, t in utterances()[heard_upto:]]))
+    missed(pattern, what, whole)
 
 
 def maybe_hear(pattern, seconds):
@@ -283,13 +326,16 @@ def page_the_sayings(sayings):
 
 
 def main():
-    global said_file
+    global said_file, announced_file
     parser = argparse.ArgumentParser()
     parser.add_argument("--said", required=True)
     parser.add_argument("--sayings", required=True)
     parser.add_argument("--shots", default=".")
+    parser.add_argument("--announced", help="what the program announced, as announcements.py "
+                        "writes it down")
     args = parser.parse_args()
     said_file = args.said
+    announced_file = args.announced
     with open(args.sayings, encoding="utf-8") as f:
         sayings = set(re.findall(r'QStringLiteral\("(.*)"\)', f.read()))
     started = time.time()

@@ -152,10 +152,10 @@ TAnnouncementBar *BarOf(const QWidget *window)
 
 } // namespace
 
-void Announce(QWidget *widget, const QString &text)
+bool Announce(QWidget *widget, const QString &text)
 {
     if (!widget || text.isEmpty())
-        return;
+        return false;
     static const bool installed = (QAccessible::installFactory(Factory), true);
     Q_UNUSED(installed);
     QWidget *window = widget->window();
@@ -167,7 +167,7 @@ void Announce(QWidget *widget, const QString &text)
     if (Echo())
         Echo()(text);
     if (!QAccessible::isActive())
-        return;
+        return bool(Echo());
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // Qt 6.8 announces a sentence as such, which Orca 48 says by itself; it says «уведомление»
     // before every notification, wherever it lies. Orca 43, which comes with Qt 6.4, knows no
@@ -180,6 +180,7 @@ void Announce(QWidget *widget, const QString &text)
     QAccessibleEvent shown(sentence, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 #endif
+    return true;
 }
 
 void SetEcho(std::function<void(const QString &)> echo)

@@ -14,8 +14,9 @@ class QWidget;
 namespace Announcer {
 
 // A screen reader says text at once, cutting short whatever it was still saying, and nothing
-// else with it: no role, no window, no place. widget is the control it comes from.
-void Announce(QWidget *widget, const QString &text);
+// else with it: no role, no window, no place. widget is the control it comes from. Returns
+// whether anything took the sentence: a screen reader that listens, or the echo below.
+bool Announce(QWidget *widget, const QString &text);
 
 // Where else every sentence goes, besides the accessibility interfaces: a platform whose screen
 // readers Qt tells nothing of announcements (the page in a browser) passes it on itself. Empty,

@@ -465,6 +465,15 @@ QString TaskWords(const QLabel *title)
 // The task on screen, said once: the title remembers the task it last said, so that the first
 // level is not said again when its window first comes to the front after it.
 constexpr char SaidTaskProperty[] = "timparoSaidTask";
+// Set once a screen reader has taken the window in, the first time it came to the front: a task
+// said before that, as the window came, would be cut short by the window's name or never taken,
+// and is said then instead.
+constexpr char TakenInProperty[] = "timparoTakenIn";
+
+bool TakenIn(const QLabel *title)
+{
+    return title->property(TakenInProperty).toBool();
+}
 
 bool TaskSaid(const QLabel *title)
 {
@@ -473,12 +482,45 @@ bool TaskSaid(const QLabel *title)
 
 void SayTask(QLabel *title)
 {
-    title->setProperty(SaidTaskProperty, title->text());
-    Announcer::Announce(title, TaskWords(title));
+    // Said only once something took it: a screen reader started later has it said then.
+    if (Announcer::Announce(title, TaskWords(title)))
+        title->setProperty(SaidTaskProperty, title->text());
 }
 
-// What the window says as it comes to the front. The first time, the task: a screen reader says
-// the window's name first, and Orca 48 reads no more of the window by itself. Every later time
+// Says the task that no one has heard yet, once a screen reader has taken the window in.
+// How long a screen reader may still be taking in a window that has just come to the front, as
+// the window's platform has it (Install).
+std::chrono::milliseconds WindowTakenIn{0};
+
+void SayTaskOnceTakenIn(QLabel *title)
+{
+    QTimer::singleShot(WindowTakenIn, title, [title] {
+        title->setProperty(TakenInProperty, true);
+        // Where nothing needs taking in (the page), a window in front as its level came may
+        // have said it already.
+        if (title->window()->isActiveWindow() && !TaskSaid(title))
+            SayTask(title);
+    });
+}
+
+// A screen reader that starts while the game is on screen hears its task as it takes the window
+// in, as if the window had just come to the front.
+class TScreenReaderStarts : public QAccessible::ActivationObserver
+{
+public:
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (!active)
+            return;
+        for (QLabel *title : std::as_const(Titles()))
+            if (title && TakenIn(title))
+                SayTaskOnceTakenIn(title);
+    }
+};
+
+// What the window says as it comes to the front. The first time, the task, once a screen reader
+// has taken the window in: it says the window's name first, and Orca 48 reads no more of the
+// window by itself. Every later time
 // (after the exit question, another program), the letter the cursor stands on, which takes the
 // focus back from the window: the pupil hears where they are, and Orca 48, which takes a key that
 // opens a window while its focus is on a window for a move within that new window, would
@@ -486,9 +528,6 @@ void SayTask(QLabel *title)
 class TWindowComesToFront : public QObject
 {
 public:
-    // A screen reader says a window that comes to the front within about two seconds.
-    static constexpr int AfterWindowName = 2000;
-
     TWindowComesToFront(TBoard *board, QLabel *title) : QObject(title), Board(board), Title(title)
     {
         board->installEventFilter(this);
@@ -501,12 +540,12 @@ protected:
             return false;
         if (First) {
             First = false;
-            QTimer::singleShot(AfterWindowName, Title, [title = Title] {
-                // A window that was in front as its level came (the page) has said it already.
-                if (title->window()->isActiveWindow() && !TaskSaid(title))
-                    SayTask(title);
-            });
+            SayTaskOnceTakenIn(Title);
         } else {
+            // The task, if no one has heard it yet (the window was behind another as a screen
+            // reader would have taken it in the first time).
+            if (!TaskSaid(Title))
+                SayTaskOnceTakenIn(Title);
             // After the window's own focus, which the activation brings.
             QTimer::singleShot(0, Board, [board = Board] {
                 if (TLetterTile *tile = const_cast<TLetterTile *>(CursorTile(board)))
@@ -525,9 +564,10 @@ private:
 void AnnounceTask(QLabel *title)
 {
     // Said once the level is on screen, after the feedback, with the cursor where it starts;
-    // the first level is said as the window first comes to the front.
+    // the first level is said as the window first comes to the front, once a screen reader has
+    // taken it in, whether the window was in front before the level or after.
     QTimer::singleShot(0, title, [title] {
-        if (title->window()->isActiveWindow())
+        if (TakenIn(title) && title->window()->isActiveWindow())
             SayTask(title);
     });
 }
@@ -563,10 +603,13 @@ void AnnounceEdge(TBoard *board)
 
 } // namespace
 
-void Install(TBoard *board, QLabel *title)
+void Install(TBoard *board, QLabel *title, std::chrono::milliseconds windowTakenIn)
 {
-    static const bool installed = (QAccessible::installFactory(Factory), true);
+    static TScreenReaderStarts screenReaderStarts;
+    static const bool installed = (QAccessible::installFactory(Factory),
+                                   QAccessible::installActivationObserver(&screenReaderStarts), true);
     Q_UNUSED(installed);
+    WindowTakenIn = windowTakenIn;
     Titles().insert(board, title);
     QObject::connect(board, &QObject::destroyed, [board] { Titles().remove(board); });
     new TWindowComesToFront(board, title);

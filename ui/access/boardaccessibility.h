@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <chrono>
+
 class QColor;
 class QLabel;
 class QWidget;
@@ -22,8 +24,10 @@ namespace BoardAccessibility {
 // Makes the board and its tiles known to assistive technology, with title as its task line, and
 // tells what the board reports: a new task as its level is laid out (with the letter the cursor
 // stands on, and whether the letters are new), a letter placed ("А — четвёртое окошко: К, О,
-// З, А"), the cursor's moves and the grid's edge. Call it once the window's controls exist.
-void Install(TBoard *board, QLabel *title);
+// З, А"), the cursor's moves and the grid's edge. windowTakenIn is how long a screen reader may
+// still be taking in a window that has just come to the front (Platform::WindowTakenIn): the
+// first task is said after it. Call it once the window's controls exist.
+void Install(TBoard *board, QLabel *title, std::chrono::milliseconds windowTakenIn);
 
 // The row of the grid the cursor is on, letter by letter with their colours.
 void AnnounceRow(TBoard *board);

@@ -7,7 +7,7 @@
 #include "feedbackinput.h"
 #include "graphicscolor.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -16,8 +16,8 @@
 #include <optional>
 
 // Every event of the program passes the board first. It is the program's one filter on the
-// application: while a feedback is up the pupil's input is dropped or held wherever it is bound
-// (a key for a dialog, a press for a label); otherwise a drag whose release goes to another
+// application: while a feedback is up the pupil's input to the main window is dropped or held
+// wherever in it it is bound (a key for the window, a press for a label); otherwise a drag whose release goes to another
 // widget, or to none, must still end, and a press anywhere in the window hides the keyboard's
 // cursor before a tile or a label takes it. Everything else goes on after a test of a flag or
 // two.
@@ -57,7 +57,7 @@ void TBoard::SetFeedbackUp(bool up)
     if (!up)
         Held.reset();
     else if (!Held)
-        Held = std::make_unique<TFeedbackInput>();
+        Held = std::make_unique<TFeedbackInput>(window());
 }
 
 TBoardGeometry TBoard::Geometry() const
@@ -163,7 +163,7 @@ void TBoard::Image1MouseDown(TLetterTile *Sender, Qt::MouseButton, Qt::KeyboardM
     // A placed letter stays placed until the level is built anew. One drag at a time, and it
     // keeps its way home: a second button on the dragged tile goes on with the same drag, and a
     // press on another tile meanwhile (a second finger) is ignored.
-    if (GameState.AnswerHas(Sender->Tag) || GameState.MPressed())
+    if (GameState.AnswerHas(Sender->Tag) || GameState.MPressed() || UnderModalWindow())
         return;
     GameState.Drag = {Sender->Tag, X, Y};
 }
@@ -192,8 +192,9 @@ void TBoard::Image1MouseUp(TLetterTile *Sender, Qt::MouseButton, Qt::KeyboardMod
 
 void TBoard::PlaceByKey(TLetterTile *tile)
 {
-    // A tile of a level that is gone, a feedback on screen, or a letter that the mouse holds.
-    if (!tile || tile->parent() != this || !MayAct())
+    // A tile of a level that is gone, a feedback on screen, a modal window up, or a letter that
+    // the mouse holds.
+    if (!tile || tile->parent() != this || !MayAct() || UnderModalWindow())
         return;
     EndLostDrag();
     if (GameState.MPressed())
@@ -224,6 +225,14 @@ void TBoard::JudgeRow()
     // A row built anew meanwhile brings no feedback: the input that waited goes on.
     if (!GameState.FeedbackPending())
         SetFeedbackUp(false);
+}
+
+bool TBoard::UnderModalWindow()
+{
+    // Qt keeps a blocked window's presses from its letters, but not a double click that waited
+    // out a feedback and is handed on while the exit question is up: a letter taken then would
+    // be dropped, and its row judged, under the question.
+    return QApplication::activeModalWidget() != nullptr;
 }
 
 void TBoard::EndLostDrag()

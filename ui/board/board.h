@@ -129,6 +129,9 @@ private:
     // Paints the board before returning.
     void PaintNow();
 
+    // Whether a modal window (the exit question, the about window, a message) is up: the board
+    // takes no letter then, whatever reaches it.
+    static bool UnderModalWindow();
     // A drag whose button is no longer down (its release went where the window never saw it)
     // ends before a key acts.
     void EndLostDrag();

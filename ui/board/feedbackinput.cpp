@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QWidget>
+#include <QWindow>
 
 TFeedbackInput::~TFeedbackInput()
 {
@@ -14,8 +16,21 @@ TFeedbackInput::~TFeedbackInput()
             QCoreApplication::postEvent(held.Receiver, held.Event.release());
 }
 
+bool TFeedbackInput::ForAnotherWindow(const QObject *receiver) const
+{
+    if (const auto *widget = qobject_cast<const QWidget *>(receiver))
+        return widget->window() != Window;
+    if (const auto *window = qobject_cast<const QWindow *>(receiver))
+        return window != Window->windowHandle();
+    return false;
+}
+
 bool TFeedbackInput::Take(QObject *receiver, QEvent *event)
 {
+    // A question that came up meanwhile, its input held here, would stand deaf over a feedback
+    // that cannot end before it does.
+    if (ForAnotherWindow(receiver))
+        return false;
     switch (event->type()) {
     // Keys, and the commands on them (the window's actions, which Qt triggers with a shortcut
     // event before the key would reach a widget).

@@ -15,10 +15,14 @@
 class QEvent;
 class QObject;
 
+class QWidget;
+
 class TFeedbackInput
 {
 public:
-    TFeedbackInput() = default;
+    // Holds the input of window, the main window, alone: a modal window, were one ever up
+    // meanwhile, answers its own keys and clicks.
+    explicit TFeedbackInput(const QWidget *window) : Window(window) {}
     TFeedbackInput(const TFeedbackInput &) = delete;
     TFeedbackInput &operator=(const TFeedbackInput &) = delete;
     // Hands the waiting input back to the event loop, which delivers it after whatever the
@@ -34,5 +38,9 @@ private:
         QPointer<QObject> Receiver;
         std::unique_ptr<QEvent> Event;
     };
+    // Whether the receiver belongs to a window other than the main window.
+    bool ForAnotherWindow(const QObject *receiver) const;
+
+    const QWidget *Window;
     std::vector<THeld> Held;
 };

@@ -32,6 +32,15 @@ void TCloseRequests::RequestedWhileBlocked()
         Waits = true;
 }
 
+void TCloseRequests::AskWhatWaited()
+{
+    if (Waits)
+        QTimer::singleShot(0, this, [this] {
+            if (Waits)
+                Window->close();
+        });
+}
+
 bool TCloseRequests::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
@@ -53,11 +62,8 @@ bool TCloseRequests::eventFilter(QObject *watched, QEvent *event)
     case QEvent::WindowUnblocked:
         // Asked once the event loop is back from closing the modal window, not from inside it,
         // and only if the desktop has not sent the request again meanwhile.
-        if (watched == Window && Waits)
-            QTimer::singleShot(0, this, [this] {
-                if (Waits)
-                    Window->close();
-            });
+        if (watched == Window)
+            AskWhatWaited();
         break;
     default:
         break;

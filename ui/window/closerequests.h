@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Every request to close the main window, whichever way it comes, asked once with the exit
-// question. A request that comes while a modal window is up is not lost: one made over the about
-// window or a message waits and is asked as soon as that window is gone; one made while the
-// question itself is up is no new wish and is dropped.
+// question. A request that comes while a modal window or a feedback is up is not lost: one made
+// over the about window, a message, the praise or a try-again waits and is asked as soon as it is
+// gone; one made while the question itself is up is no new wish and is dropped.
 #pragma once
 
 #include <QObject>
@@ -21,6 +21,8 @@ public:
     // A close request that came while a modal window was up: the desktop's own (X11 holds them
     // back from a blocked window), or one handed to the window directly.
     void RequestedWhileBlocked();
+    // Asks a request that waited (for a feedback), once the event loop is back.
+    void AskWhatWaited();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

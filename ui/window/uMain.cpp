@@ -78,7 +78,7 @@ void TForm1::setupControls()
     Layout->Resized(size());
     // What assistive technology reads of the window: the board, its task line among the
     // controls, and "?" as the button it is. The task line is plain text until speech is there.
-    BoardAccessibility::Install(this, ui->Label1);
+    BoardAccessibility::Install(this, ui->Label1, Platform::WindowTakenIn());
     ui->Label1->SetAccessibleRole(QAccessible::StaticText);
     ui->Label1->SetClickable(false);
     ui->Label2->SetAccessibleRole(QAccessible::Button, [] { return QStringLiteral("О программе"); });
@@ -173,7 +173,8 @@ void TForm1::FormResize()
 
 void TForm1::Label2Click()
 {
-    if (AboutForm)
+    // Never over a feedback, however the click came: the feedback could not end before it.
+    if (AboutForm && MayAct())
         Platform::OpenModal(AboutForm);
 }
 
@@ -191,6 +192,14 @@ void TForm1::ReadTaskAloud()
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
+    // A request that reaches the window while a feedback is up, whichever way it came, waits
+    // and is asked once the board is back: the question asked from inside the feedback's wait
+    // would keep the feedback on screen for as long as the question stood.
+    if (!MayAct()) {
+        Closing->RequestedWhileBlocked();
+        event->ignore();
+        return;
+    }
     // The question takes the pointer: the letter in the pupil's hand goes home first.
     CancelDrag();
     bool CanClose = true;
@@ -239,6 +248,7 @@ void TForm1::ShowFeedback(const QString &text, TGraphicsColor color, TPictureBox
         SetFeedbackUp(false);
         // The next board is built now, before any input that waited reaches it.
         FeedbackOver();
+        Closing->AskWhatWaited();
     });
 }
 

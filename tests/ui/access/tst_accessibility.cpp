@@ -189,7 +189,8 @@ private slots:
     void eachFeedbackAndEachNewTaskIsAnnounced();
     void theCursorsLetterTakesTheFocusAndKeysAreAnswered_data();
     void theCursorsLetterTakesTheFocusAndKeysAreAnswered();
-    void theFirstTaskIsSaidOnceTheWindowIsInFront();
+    void theFirstTaskIsSaidOnceAScreenReaderHasTakenTheWindowIn_data();
+    void theFirstTaskIsSaidOnceAScreenReaderHasTakenTheWindowIn();
     void backInFrontTheCursorsLetterTakesTheFocus();
     void fullScreenIsSaid();
     void everySentenceReachesTheEcho_data();
@@ -576,17 +577,51 @@ void AccessibilityTest::theCursorsLetterTakesTheFocusAndKeysAreAnswered()
              focused.isEmpty() ? QString() : focused[0].mid(7));
 }
 
-void AccessibilityTest::theFirstTaskIsSaidOnceTheWindowIsInFront()
+void AccessibilityTest::theFirstTaskIsSaidOnceAScreenReaderHasTakenTheWindowIn_data()
 {
-    // A window built and shown anew: its first task is said once it is in front, after a
-    // screen reader has said the window's name.
+    // How a window built and shown anew comes to the front, and when its screen reader comes.
+    QTest::addColumn<QString>("order");
+    QTest::newRow("in front after its level was laid out") << "after";
+    QTest::newRow("in front before its level's task was said") << "before";
+    QTest::newRow("behind another window as it would have been taken in") << "behind";
+    QTest::newRow("the screen reader started after the program") << "reader later";
+}
+
+void AccessibilityTest::theFirstTaskIsSaidOnceAScreenReaderHasTakenTheWindowIn()
+{
+    // A screen reader says the window's name as it comes to the front, cutting short what the
+    // window says meanwhile, and may not take a sentence at all before it has taken the window
+    // in: the task waits until then, and is said once.
+    QFETCH(QString, order);
+    QPlatformAccessibility *accessibility =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    if (order == "reader later")
+        accessibility->setActive(false);
     TForm1 form(nullptr, ShortFeedback);
     ForgetWhatWasSeen();
     form.show();
+    if (order == "before")
+        QApplication::setActiveWindow(&form);
     QVERIFY(QTest::qWaitForWindowActive(&form));
+    if (order == "behind") {
+        QDialog other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QTest::qWait(2500);
+        other.close();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+    } else if (order == "reader later") {
+        QTest::qWait(2500);
+        accessibility->setActive(true);
+    }
+    QTest::qWait(1000);
     QCOMPARE(Announced(), QStringList());
-    const QString task = form.findChild<QLabel *>("Label1")->text() + QLatin1Char('.');
-    QTRY_COMPARE(Announced(), QStringList{task});
+    const QString said = form.findChild<QLabel *>("Label1")->text() + QLatin1Char('.');
+    QTRY_COMPARE_WITH_TIMEOUT(Announced(), QStringList{said}, 5000);
+    QTest::qWait(2500);
+    QCOMPARE(Announced(), QStringList{said});
 }
 
 void AccessibilityTest::backInFrontTheCursorsLetterTakesTheFocus()

@@ -5,7 +5,8 @@
 // answer row, keys (arrows, Tab, Space, Enter, F1) and presses from assistive technology among
 // them, resizes, zoom changes (maximised, full screen, F11, back to normal, screens of
 // other sizes), openings of the about window, keys and repeated close requests made while a
-// feedback is up, repeated close requests over the about window, and drags cut short by a close
+// feedback is up (with the window resized and a double click meanwhile), questions waved away
+// with Escape, repeated close requests over the about window, and drags cut short by a close
 // request answered "Нет", minimising, another desktop chosen, a modal window or another window
 // taking the pointer, with the board's invariants (the zoom the window's state and size call for
 // among them) checked after every event, every burst of close requests asked exactly once, and
@@ -24,6 +25,7 @@
 #include "zoomrules.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -85,6 +87,8 @@ private:
     int Solved = 0, Wrong = 0, Levels = 0, KeyEvents = 0, KeysDuringFeedback = 0;
     // Close requests made in one go, each of which asks once.
     int CloseBursts = 0;
+    // Questions that stayed up after Escape.
+    int DeafQuestions = 0;
 };
 
 void TortureTest::Mouse(QEvent::Type type, Qt::MouseButton button, QPoint pos)
@@ -391,7 +395,17 @@ void TortureTest::randomInputBreaksNothing()
     int questions = 0, aboutOpenings = 0;
     TModalAnswerer closer(
         [&](QWidget *modal) {
-            questions += qobject_cast<TExitQuestion *>(modal) != nullptr;
+            auto *question = qobject_cast<TExitQuestion *>(modal);
+            questions += question != nullptr;
+            // Now and then the question is waved away with Escape, which it must hear whatever
+            // came before it.
+            if (question && in(0, 1)) {
+                QApplication::setActiveWindow(question);
+                QTest::keyClick(question, Qt::Key_Escape);
+                if (!question->isVisible())
+                    return;
+                ++DeafQuestions;
+            }
             if (qobject_cast<TAboutForm *>(modal)) {
                 ++aboutOpenings;
                 // Qt drops requests made over a modal window; the program's reader of X11's
@@ -429,9 +443,6 @@ void TortureTest::randomInputBreaksNothing()
             seenThisFeedback &= panel->isVisible();
             return;
         }
-        // Now and then a burst of close requests, which waits for the board that follows.
-        if (in(0, 2) == 0)
-            feedbackCloseRequests();
         for (int k = in(1, 4); k > 0; --k) {
             ++KeysDuringFeedback;
             const auto &[key, modifiers] = keys[in(0, int(std::size(keys)) - 1)];
@@ -440,12 +451,47 @@ void TortureTest::randomInputBreaksNothing()
                     QWindowSystemInterface::AsynchronousDelivery>(Form->windowHandle(), type, key,
                                                                   modifiers);
         }
-        // Handed on while the feedback is up, as the event loop that runs meanwhile hands on a
-        // key pressed then: left queued, a slow machine (Wine) may come to them only once the
-        // feedback's timer has built the next board, which is a key pressed after it.
+        // Now and then a double click on the board.
+        if (in(0, 3) == 0) {
+            const QPoint at = Form->Zoom().ToWindow(RandomPoint());
+            for (int click = 0; click < 2; ++click)
+                for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+                    QWindowSystemInterface::handleMouseEvent<
+                        QWindowSystemInterface::AsynchronousDelivery>(
+                        Form->windowHandle(), at, Form->windowHandle()->mapToGlobal(at),
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                        Qt::LeftButton, type);
+        }
+        // Now and then a burst of close requests, which waits for the board that follows.
+        if (in(0, 2) == 0)
+            feedbackCloseRequests();
+        // Handed on while the feedback is up, as the event loop that runs meanwhile hands on
+        // input made then: left queued, a slow machine (Wine) may come to it only once the
+        // feedback's timer has built the next board, which is input made after it.
         QWindowSystemInterface::flushWindowSystemEvents();
+        // Now and then the window resized and given its size back. Last: the resize runs the
+        // event loop, in which a feedback's timer may end it, and what came after would be meant
+        // for the next board.
+        if (in(0, 3) == 0) {
+            const QSize size = Form->size();
+            Resize(QSize(in(600, 1400), in(450, 1000)));
+            Resize(size);
+        }
     });
     feedbackKeys.start(0);
+    // How long a feedback of a millisecond stayed on screen at the most.
+    QElapsedTimer panelUp;
+    qint64 longestFeedback = 0;
+    QTimer feedbackTime;
+    connect(&feedbackTime, &QTimer::timeout, this, [&] {
+        if (!panel->isVisible())
+            panelUp.invalidate();
+        else if (!panelUp.isValid())
+            panelUp.start();
+        else
+            longestFeedback = std::max(longestFeedback, panelUp.elapsed());
+    });
+    feedbackTime.start(0);
     for (int n = 0; n < events; ++n) {
         const int before = Form->Game().LevelNum;
         const QPointer<TLetterTile> firstTile = TileAt(*Form, 0);
@@ -533,6 +579,14 @@ void TortureTest::randomInputBreaksNothing()
                                    .arg(seed)));
         }
         CheckInvariants();
+        if (DeafQuestions > 0 || longestFeedback > 2000)
+            QFAIL(qPrintable(QStringLiteral("%1 questions did not hear Escape, a feedback stayed "
+                                            "%2 ms, after event %3 (%4), seed %5")
+                                 .arg(DeafQuestions)
+                                 .arg(longestFeedback)
+                                 .arg(n)
+                                 .arg(what)
+                                 .arg(seed)));
         if (questions != CloseBursts)
             QFAIL(qPrintable(QStringLiteral("%1 questions for %2 bursts of close requests, "
                                             "after event %3 (%4), seed %5")

@@ -17,8 +17,11 @@
 #include "windowmanager.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -126,6 +129,40 @@ void OpenAModal(const TDragInHand &drag, bool byF1)
     QCOMPARE(drag.Answerer.Asked, 1);
     drag.Form.SetAboutForm(nullptr);
 }
+
+// Input that the platform queues while a feedback is up, as a pupil's hand makes it.
+void QueueMouse(TForm1 &form, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
+{
+    const QPoint onWindow = form.Zoom().ToWindow(at);
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        Window(form), onWindow, Window(form)->mapToGlobal(onWindow), buttons, Qt::LeftButton,
+        type);
+}
+
+// A whole word dragged into the row while the platform holds the input back.
+void QueueTheWordDragged(TForm1 &form)
+{
+    const QVector<int> right = RightTiles(form);
+    for (int slot = 0; slot < right.size(); ++slot) {
+        TLetterTile *tile = TileAt(form, right[slot]);
+        const QPoint from = tile->BoardPos() + QPoint(tile->BoardSize().width() / 2,
+                                                      tile->BoardSize().height() / 2);
+        QueueMouse(form, QEvent::MouseButtonPress, from, Qt::LeftButton);
+        QueueMouse(form, QEvent::MouseMove, (from + SlotCentre(form, slot)) / 2, Qt::LeftButton);
+        QueueMouse(form, QEvent::MouseMove, SlotCentre(form, slot), Qt::LeftButton);
+        QueueMouse(form, QEvent::MouseButtonRelease, SlotCentre(form, slot), Qt::NoButton);
+    }
+}
+
+void QueueADoubleClick(TForm1 &form)
+{
+    TLetterTile *tile = TileAt(form, RightTiles(form)[1]);
+    const QPoint at = tile->BoardPos() + QPoint(5, 5);
+    for (int click = 0; click < 2; ++click) {
+        QueueMouse(form, QEvent::MouseButtonPress, at, Qt::LeftButton);
+        QueueMouse(form, QEvent::MouseButtonRelease, at, Qt::NoButton);
+    }
+}
 } // namespace
 
 Q_DECLARE_METATYPE(TInterruption)
@@ -157,6 +194,10 @@ private slots:
     void theExitQuestionDecides_data();
     void theExitQuestionDecides();
     void everyCloseRequestAsksAgain();
+    void aFeedbackEndsOnTimeAndTheQuestionAfterItAnswersItsKeys_data();
+    void aFeedbackEndsOnTimeAndTheQuestionAfterItAnswersItsKeys();
+    void noLetterIsTakenUnderAModalWindow_data();
+    void noLetterIsTakenUnderAModalWindow();
 
 private:
     std::unique_ptr<TForm1> Form;
@@ -646,6 +687,179 @@ void PlayTest::everyCloseRequestAsksAgain()
         Form->close();
     QCOMPARE(answerer.Asked, 3);
     QVERIFY(Form->isVisible());
+}
+
+void PlayTest::aFeedbackEndsOnTimeAndTheQuestionAfterItAnswersItsKeys_data()
+{
+    // What comes while a try-again or a praise is up, in its order: "close" is Alt+F4, "resize"
+    // the window made smaller and given its size back, "word" the level's word dragged into the
+    // row, "double" a double click on a letter.
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<QStringList>("during");
+    // Two that no pupil can make, for what the window must withstand however it came: "past" is
+    // a close request that reaches the window past the feedback's hold on input, "modal" a modal
+    // window up over the feedback, closed with Escape.
+    const QStringList orders[] = {{"close", "resize"},
+                                  {"resize", "close", "resize"},
+                                  {"word", "close", "resize"},
+                                  {"close", "word", "resize"},
+                                  {"double", "close", "double"},
+                                  {"close", "double", "word", "resize"},
+                                  {"past", "resize"},
+                                  {"close", "past", "word"},
+                                  {"modal", "close", "resize"}};
+    for (bool right : {false, true})
+        for (const QStringList &order : orders)
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2")
+                                         .arg(right ? "praise" : "try-again", order.join(", "))))
+                << right << order;
+}
+
+void PlayTest::aFeedbackEndsOnTimeAndTheQuestionAfterItAnswersItsKeys()
+{
+    QFETCH(bool, right);
+    QFETCH(QStringList, during);
+    const QSize laidOut = Form->size();
+    auto *panel = Form->findChild<QWidget *>("MessagePanel");
+    // Each question is answered with Escape, the key a pupil waves it away with; one that still
+    // stands a second later did not hear it, and is then closed so that the test ends.
+    int questions = 0, deaf = 0, duringFeedback = 0;
+    QMessageBox overFeedback(QMessageBox::NoIcon, QString(), QStringLiteral("над похвалой"),
+                             QMessageBox::Ok, Form.get());
+    TModalAnswerer answerer([&](QWidget *modal) {
+        auto *question = qobject_cast<TExitQuestion *>(modal);
+        if (modal == &overFeedback)
+            return;
+        if (!question) {
+            static_cast<QDialog *>(modal)->accept();
+            return;
+        }
+        ++questions;
+        duringFeedback += panel->isVisible();
+        QApplication::setActiveWindow(question);
+        QTest::keyClick(question, Qt::Key_Escape);
+        QTimer::singleShot(1000, question, [&, question] {
+            if (question->isVisible()) {
+                ++deaf;
+                question->NoButton()->click();
+            }
+        });
+    });
+
+    QVector<int> tiles = RightTiles(*Form);
+    if (!right)
+        std::swap(tiles[0], tiles[4]);
+    QElapsedTimer shown;
+    qint64 longest = 0;
+    TFeedbackWatcher watcher(*Form);
+    watcher.OnFirstSight = [&] {
+        shown.start();
+        for (const QString &what : during) {
+            if (what == "close")
+                RequestClose(*Form);
+            else if (what == "resize") {
+                Form->resize(laidOut * 3 / 4);
+                QCoreApplication::processEvents();
+                Form->resize(laidOut);
+            } else if (what == "word") {
+                QueueTheWordDragged(*Form);
+            } else if (what == "double") {
+                QueueADoubleClick(*Form);
+            } else if (what == "past") {
+                QCloseEvent close;
+                static_cast<QObject *>(Form.get())->event(&close);
+            } else {
+                QTimer::singleShot(50, &overFeedback, [&] {
+                    QApplication::setActiveWindow(&overFeedback);
+                    QTest::keyClick(&overFeedback, Qt::Key_Escape);
+                });
+                QTimer::singleShot(1000, &overFeedback, [&] {
+                    if (overFeedback.isVisible()) {
+                        ++deaf;
+                        overFeedback.reject();
+                    }
+                });
+                overFeedback.exec();
+            }
+        }
+    };
+    QTimer measure;
+    connect(&measure, &QTimer::timeout, this, [&] {
+        if (shown.isValid() && panel->isVisible())
+            longest = std::max(longest, shown.elapsed());
+    });
+    measure.start(5);
+    for (int slot = 0; slot < tiles.size(); ++slot)
+        DragCentreTo(*Form, TileAt(*Form, tiles[slot]), SlotCentre(*Form, slot));
+    QTRY_COMPARE(questions, 1);
+    QTRY_VERIFY(!panel->isVisible());
+    // A burst of close requests once the board is back, all queued before the first is asked:
+    // one question more.
+    for (int i = 0; i < 4; ++i)
+        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            Window(*Form));
+    QTRY_COMPARE(questions, 2);
+    QTest::qWait(200);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+
+    QCOMPARE(duringFeedback, 0);
+    QCOMPARE(deaf, 0);
+    QCOMPARE(questions, 2);
+    // Every feedback that came ended on time, the replayed word's own included.
+    QVERIFY2(longest < TestFeedback.count() * 2 + 500, qPrintable(QString::number(longest)));
+    QVERIFY(Form->isVisible());
+    QCOMPARE(Form->size(), laidOut);
+    // The game plays on.
+    const QVector<int> now = RightTiles(*Form);
+    const int slot = Form->Game().Answer.indexOf(-1);
+    QVERIFY(slot >= 0);
+    DragCentreTo(*Form, TileAt(*Form, now[slot]), SlotCentre(*Form, slot));
+    QCOMPARE(Form->Game().Answer[slot], now[slot]);
+}
+
+void PlayTest::noLetterIsTakenUnderAModalWindow_data()
+{
+    // What reaches a letter although a modal window is up: a double click that waited out a
+    // feedback and is handed on (Qt lets it through to a blocked window), and a press from
+    // assistive technology.
+    QTest::addColumn<QString>("how");
+    QTest::newRow("a double click handed on") << "double click";
+    QTest::newRow("a press from assistive technology") << "assistive press";
+}
+
+void PlayTest::noLetterIsTakenUnderAModalWindow()
+{
+    QFETCH(QString, how);
+    const QVector<int> right = RightTiles(*Form);
+    TLetterTile *tile = TileAt(*Form, right[0]);
+    const QPoint home = tile->BoardPos();
+    bool taken = false;
+    QDialog modal(Form.get());
+    QTimer::singleShot(0, &modal, [&] {
+        if (how == "double click") {
+            const QPoint at = Form->Zoom().ToWindow(home + QPoint(5, 5));
+            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                      QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+                const Qt::MouseButtons down =
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+                QCoreApplication::postEvent(
+                    Window(*Form), new QMouseEvent(type, at, at, Window(*Form)->mapToGlobal(at),
+                                                   Qt::LeftButton, down, Qt::NoModifier));
+            }
+            QCoreApplication::processEvents();
+        } else {
+            PressByAssistiveTechnology(tile);
+        }
+        taken = Form->Game().MPressed() || Form->Game().Answer[0] != -1;
+        modal.accept();
+    });
+    modal.exec();
+    QVERIFY(!taken);
+    QCOMPARE(tile->BoardPos(), home);
+    QCOMPARE(Form->Game().Answer.count(-1), right.size());
+    // Once it is gone the letters play as before.
+    DragCentreTo(*Form, tile, SlotCentre(*Form, 0));
+    QCOMPARE(Form->Game().Answer[0], right[0]);
 }
 
 QTEST_MAIN(PlayTest)
