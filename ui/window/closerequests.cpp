@@ -23,7 +23,10 @@ bool TCloseRequests::Ask()
     // Whichever way it came, the waiting request is the one asked now.
     Waits = false;
     TExitQuestion question(Window);
-    return question.Ask() == TExitQuestion::TAnswer::Yes;
+    Asking = true;
+    const bool yes = question.Ask() == TExitQuestion::TAnswer::Yes;
+    Asking = false;
+    return yes;
 }
 
 void TCloseRequests::RequestedWhileBlocked()
@@ -50,9 +53,15 @@ bool TCloseRequests::eventFilter(QObject *watched, QEvent *event)
             Window->windowHandle()->installEventFilter(this);
         break;
     case QEvent::Close:
+        // Qt takes a request that comes while the question is being asked as leave to close,
+        // also in the moment after the answer has hidden the question and before its event loop
+        // has ended, when no modal window is up any more: no new wish, dropped.
+        if (watched == Window->windowHandle() && Asking) {
+            event->ignore();
+            return true;
+        }
         // The desktop holds its requests back while a modal window is up, but one handed to the
-        // window directly (a request that waited for a feedback) gets through, and Qt takes a
-        // request that comes while the question is being asked as leave to close.
+        // window directly (a request that waited for a feedback) gets through.
         if (watched == Window->windowHandle() && QApplication::activeModalWidget()) {
             RequestedWhileBlocked();
             event->ignore();
