@@ -5,11 +5,12 @@
 
     make-site.py NAME BUILT_DIR QTLOADER WEB_DIR ICON_DIR SITE SINGLE
 
-NAME.js and NAME.wasm in BUILT_DIR are the program. SITE gets index.html, the program, Qt's
-loader, the manifest, the service worker and the icons, each text and program file beside its
-.gz (and .br where the brotli tool is found) for servers that send those as they are. SINGLE is
-one .html with everything inside, the program's code as base64, for file:// where a page may
-fetch nothing beside it.
+NAME.js and NAME.wasm in BUILT_DIR are the program. SITE gets index.html, the program and Qt's
+loader (named by the release's hash), the manifest, the service worker and the icons, each text
+and program file beside its .gz (which the page unpacks itself where the server sends files as
+they lie) and .br where the brotli tool is found (for servers that send those as they are).
+SINGLE is one .html with everything inside, the program's code as base64, for file:// where a
+page may fetch nothing beside it.
 """
 import base64
 import gzip
@@ -38,47 +39,81 @@ def inline(text):
     return "<script>\n" + text.replace("</script", "<\\/script") + "\n</script>"
 
 
-# The site.
+def packed(data):
+    # No name or time in the header: the same build gives the same files.
+    return gzip.compress(data, compresslevel=9, mtime=0)
+
+
+def digest(data):
+    return hashlib.sha256(data).hexdigest()
+
+
+# The site. A release's program files carry its hash in their names, so that a page never runs
+# one build's .js with another's .wasm, whatever a server or a browser keeps: a page asks for
+# the files of its own release, which are there whole or not at all. The hash is of everything
+# the release is made of, so any change makes a new release.
 if site.exists():
     shutil.rmtree(site)
 site.mkdir(parents=True)
-index = script_slot(page, "LOADER", '<script src="qtloader.js"></script>')
-index = script_slot(index, "PROGRAM", f'<script src="{name}.js"></script>')
+icon_names = ("timparo-128.png", "timparo-256.png", "timparo.svg")
+worker = (web / "sw.js").read_text(encoding="utf-8")
+release = digest(b"".join([page.encode(), loader.encode(), program.encode(), wasm, worker.encode(),
+                           (web / "manifest.webmanifest").read_bytes()]
+                          + [(icons / icon).read_bytes() for icon in icon_names]))[:16]
+names = {"wasm": f"{name}-{release}.wasm", "js": f"{name}-{release}.js",
+         "loader": f"qtloader-{release}.js"}
+(site / names["js"]).write_text(program, encoding="utf-8")
+(site / names["wasm"]).write_bytes(wasm)
+(site / names["loader"]).write_text(loader, encoding="utf-8")
+shutil.copy(web / "manifest.webmanifest", site)
+for icon in icon_names:
+    shutil.copy(icons / icon, site)
+brotli = shutil.which("brotli")
+
+
+def pack(path):
+    data = path.read_bytes()
+    with open(f"{path}.gz", "wb") as out:
+        out.write(packed(data))
+    if brotli:
+        subprocess.run([brotli, "-f", "-q", "11", "-o", f"{path}.br", str(path)], check=True)
+
+
+def sizes(path):
+    """A file's size, and its .gz's and .br's (0 where there is none)."""
+    return [Path(f).stat().st_size if Path(f).exists() else 0
+            for f in (path, f"{path}.gz", f"{path}.br")]
+
+
+pack(site / names["wasm"])
+pack(site / names["js"])
+# The page's notice counts the share received of the sizes the page will download.
+index = script_slot(page, "LOADER", f'<script src="{names["loader"]}"></script>')
+index = script_slot(index, "PROGRAM", "")
+listed_sizes = " ".join(map(str, sizes(site / names["wasm"]) + sizes(site / names["js"])))
+index = index.replace("@RELEASE@", f' data-release="{release}" data-sizes="{listed_sizes}"')
 index = index.replace("<!--@HEAD@-->",
                       '<link rel="manifest" href="manifest.webmanifest">\n'
                       '<link rel="icon" href="timparo.svg" type="image/svg+xml">')
 index = index.replace("<!--@WASM@-->\n", "")
 (site / "index.html").write_text(index, encoding="utf-8")
-(site / f"{name}.js").write_text(program, encoding="utf-8")
-(site / f"{name}.wasm").write_bytes(wasm)
-(site / "qtloader.js").write_text(loader, encoding="utf-8")
-shutil.copy(web / "manifest.webmanifest", site)
-for icon in ("timparo-128.png", "timparo-256.png", "timparo.svg"):
-    shutil.copy(icons / icon, site)
-kept = ["./", "index.html", f"{name}.js", f"{name}.wasm", "qtloader.js", "manifest.webmanifest",
-        "timparo-128.png", "timparo-256.png", "timparo.svg"]
-version = hashlib.sha256(b"".join((site / f).read_bytes() for f in kept[1:])).hexdigest()[:16]
-worker = (web / "sw.js").read_text(encoding="utf-8")
-worker = worker.replace("@VERSION@", version)
-worker = worker.replace("@FILES@", ", ".join(f"'{f}'" for f in kept))
+# What the service worker keeps: each file of the release with the hash of its content.
+kept = ["index.html", names["js"], names["wasm"], names["loader"], "manifest.webmanifest",
+        *icon_names]
+listed = ",\n  ".join(f"'{f}': '{digest((site / f).read_bytes())}'" for f in kept)
+worker = worker.replace("@RELEASE@", release).replace("@FILES@", "{\n  " + listed + ",\n}")
 (site / "sw.js").write_text(worker, encoding="utf-8")
+for file in ("index.html", "sw.js", names["loader"], "manifest.webmanifest", "timparo.svg"):
+    pack(site / file)
 
-brotli = shutil.which("brotli")
-for path in sorted(site.iterdir()):
-    if path.suffix in (".html", ".js", ".wasm", ".svg", ".webmanifest"):
-        data = path.read_bytes()
-        # No name or time in the header: the same build gives the same files.
-        with open(f"{path}.gz", "wb") as out:
-            out.write(gzip.compress(data, compresslevel=9, mtime=0))
-        if brotli:
-            subprocess.run([brotli, "-f", "-q", "11", "-o", f"{path}.br", str(path)], check=True)
-
-# The single file.
+# The single file. The program's code lies in a <template>, which a browser's HTML parser
+# passes over quickly (WebKit's takes seconds over as much text inside a <script>), after the
+# notice, which is thus on screen before the code is read.
 one = script_slot(page, "LOADER", inline(loader))
 one = script_slot(one, "PROGRAM", inline(program))
+one = one.replace("@RELEASE@", "")
 svg = base64.b64encode((icons / "timparo.svg").read_bytes()).decode("ascii")
 one = one.replace("<!--@HEAD@-->", f'<link rel="icon" href="data:image/svg+xml;base64,{svg}">')
 one = one.replace("<!--@WASM@-->",
-                  '<script id="wasm" type="application/octet-stream">'
-                  + base64.b64encode(wasm).decode("ascii") + "</script>")
+                  '<template id="wasm">' + base64.b64encode(wasm).decode("ascii") + "</template>")
 single.write_text(one, encoding="utf-8")

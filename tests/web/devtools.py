@@ -11,8 +11,11 @@ import subprocess
 import tempfile
 import time
 import urllib.request
+import zlib
 
 import websocket
+
+from driver import Driver
 
 # Chromium runs as root here only without its sandbox; the rest keeps it from reaching out to
 # anything but the pages it is given.
@@ -22,8 +25,10 @@ FLAGS = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-
          "--remote-debugging-port=0", "--remote-allow-origins=*"]
 
 
-class Browser:
+class Browser(Driver):
     """One Chromium with one page. Events that arrive while waiting for an answer are kept."""
+
+    engine = "Chromium"
 
     def __init__(self, extra_flags=(), width=999, height=742):
         self.profile = tempfile.mkdtemp(prefix="timparo-chromium-")
@@ -74,12 +79,6 @@ class Browser:
                 self.process.kill()
                 self.process.wait()
             shutil.rmtree(self.profile, ignore_errors=True)
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        self.close()
 
     def _post(self, method, params):
         self.next_id += 1
@@ -134,20 +133,6 @@ class Browser:
     def navigate(self, url):
         self.send("Page.navigate", url=url)
 
-    def wait_for(self, expression, seconds=60):
-        """Waits until the expression is true in the page; returns its last value."""
-        deadline = time.monotonic() + seconds
-        value = None
-        while time.monotonic() < deadline:
-            try:
-                value = self.evaluate(expression)
-            except RuntimeError:
-                value = None
-            if value:
-                return value
-            time.sleep(0.1)
-        return value
-
     def screenshot(self, path):
         data = self.send("Page.captureScreenshot", format="png")["data"]
         with open(path, "wb") as out:
@@ -158,24 +143,46 @@ class Browser:
         self.send("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
                   buttons=buttons, clickCount=1 if kind != "mouseMoved" else 0)
 
-    def drag(self, x0, y0, x1, y1, steps=8):
-        """A drag with the mouse, pressed at the one point and let go at the other."""
-        self.mouse("mouseMoved", x0, y0)
-        self.mouse("mousePressed", x0, y0, 1)
-        for i in range(1, steps + 1):
-            self.mouse("mouseMoved", x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps, 1)
-        self.mouse("mouseReleased", x1, y1, 0)
+    def pointer(self, kind, steps):
+        x = y = 0
+        down = False
+        for step in steps:
+            if step[0] == "move":
+                x, y = step[1], step[2]
+            else:
+                down = step[0] == "down"
+            if kind == "mouse":
+                self.mouse({"move": "mouseMoved", "down": "mousePressed",
+                            "up": "mouseReleased"}[step[0]], x, y, 1 if down else 0)
+            elif step[0] == "up":
+                self.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+            elif down:
+                self.send("Input.dispatchTouchEvent",
+                          type="touchStart" if step[0] == "down" else "touchMove",
+                          touchPoints=[{"x": x, "y": y}])
 
-    def touch_drag(self, x0, y0, x1, y1, steps=8):
-        """The same drag with a finger."""
+    def touch_cancelled(self, x0, y0, x1, y1, steps=12):
+        """A finger's drag that the system takes back at its end, as a tablet does for a
+        gesture of its own: no release comes."""
         self.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x0, "y": y0}])
         for i in range(1, steps + 1):
             self.send("Input.dispatchTouchEvent", type="touchMove",
                       touchPoints=[{"x": x0 + (x1 - x0) * i / steps,
                                     "y": y0 + (y1 - y0) * i / steps}])
-        self.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+        self.send("Input.dispatchTouchEvent", type="touchCancel", touchPoints=[])
 
     def key(self, key, code, key_code):
         for kind in ("rawKeyDown", "keyUp"):
             self.send("Input.dispatchKeyEvent", type=kind, key=key, code=code,
                       windowsVirtualKeyCode=key_code, nativeVirtualKeyCode=key_code)
+
+
+def black(png):
+    """Whether a 1x1 PNG's pixel is black: its one scanline, after the filter byte."""
+    data, at = b"", 8
+    while at < len(png):
+        length = int.from_bytes(png[at:at + 4], "big")
+        if png[at + 4:at + 8] == b"IDAT":
+            data += png[at + 8:at + 8 + length]
+        at += 12 + length
+    return zlib.decompress(data)[1:4] == b"\0\0\0"

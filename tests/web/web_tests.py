@@ -7,9 +7,11 @@ played with the mouse, a finger and the keys, at the screens schools have; and a
 cannot run it, which must say so in words; what a screen reader is given of it, and the about
 window's addresses, each opened in a new tab. One Chromium for each group of cases.
 
-    web_tests.py SITE SINGLE_HTML E2E_BOARD SHOT_DIR CREDITED_SITE
+    web_tests.py SITE SINGLE_HTML E2E_BOARD SHOT_DIR CREDITED_SITE [ENGINE]
 
 CREDITED_SITE is the game built with two addresses in its about window (web/CMakeLists.txt).
+ENGINE is chromium (the default: every case), firefox (Debian's Firefox ESR over WebDriver
+BiDi) or webkit (WebKitGTK's MiniBrowser over WebDriver): the cases every engine plays.
 """
 import functools
 import json
@@ -23,11 +25,15 @@ import threading
 import time
 import traceback
 
+from bidi import Firefox
 from devtools import Browser
+from webdriver import WebKit
+from webserver import Server as SchoolServer
 
 site, single, board_reader, shots = sys.argv[1:5]
 site, single, shots = (os.path.abspath(p) for p in (site, single, shots))
 credited = os.path.abspath(sys.argv[5])
+engine = sys.argv[6] if len(sys.argv) > 6 else "chromium"
 os.makedirs(shots, exist_ok=True)
 runtime = tempfile.mkdtemp(prefix="timparo-board-")
 # Qt for WebAssembly draws the letters unhinted, where a Linux desktop hints them slightly: the
@@ -70,7 +76,7 @@ class Site(http.server.SimpleHTTPRequestHandler):
             return os.path.join(credited, path[len("/credited/"):].split("?")[0])
         if path.startswith("/broken/"):
             path = path[len("/broken"):]
-            if path.split("?")[0].endswith(".wasm"):
+            if ".wasm" in path.split("?")[0]:
                 return os.path.join(site, "missing.wasm")
         return super().translate_path(path)
 
@@ -115,6 +121,27 @@ def board_until(browser, command, name, size=LAID_OUT, zoom=1.0, seconds=20):
         if time.monotonic() > deadline:
             raise Failure(f"{name}: {read_board.last.strip()}")
         time.sleep(0.3)
+
+
+# The page's texts against the desktop's own windows, glyph by glyph: a letter the page leaves out
+# fails (tests/e2e/textreader.cpp), where the board reader looks at the board alone.
+text_reader = os.path.join(os.path.dirname(os.path.abspath(board_reader)), "e2e_text")
+
+
+def texts_until(browser, args, name, seconds=10):
+    """Screenshots until the text reader finds the texts as the desktop draws them."""
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=runtime,
+               FONTCONFIG_FILE=os.path.join(runtime, "fonts.conf"))
+    deadline = time.monotonic() + seconds
+    while True:
+        shot = browser.screenshot(os.path.join(shots, f"web-{name}.png"))
+        done = subprocess.run([text_reader, args[0], shot, *map(str, args[1:])],
+                              capture_output=True, text=True, env=env)
+        if done.returncode == 0:
+            return done.stdout
+        if time.monotonic() > deadline:
+            raise Failure(f"{name}: {done.stderr.strip()}")
+        time.sleep(0.5)
 
 
 def filled_zoom(width, height):
@@ -182,8 +209,7 @@ TITLE = (200, 25)
 def case_speech(browser, russian):
     # The speaker looks for a voice after the first frame; the task line answers a tap then.
     time.sleep(3)
-    browser.mouse("mousePressed", *TITLE, 1)
-    browser.mouse("mouseReleased", *TITLE, 0)
+    browser.pointer("mouse", [("move", *TITLE), ("down",), ("up",)])
     time.sleep(1.5)
     spoken = browser.evaluate("window.spoken")
     if russian:
@@ -219,6 +245,8 @@ def case_site_mouse_touch_keys(browser):
     browser.before_load(recording_speech([("English", "en-US"), ("Russian", "ru-RU")]))
     loaded(browser, origin + "/", "the site")
     look = board_until(browser, "check", "site-level1") and board_until(browser, "look", "site")
+    texts_until(browser, ("task", 0, 0), "site-task-line")
+    print("ok: the task line shows every letter the desktop's does, glyph for glyph")
     case_speech(browser, True)
     solve(browser, "site-mouse", browser.drag)
     print("ok: from 127.0.0.1 the board is the desktop's at zoom 1; a level played with the "
@@ -241,13 +269,27 @@ def case_site_mouse_touch_keys(browser):
     print("ok: keys place letters")
 
 
+def case_touch_cancelled(browser):
+    loaded(browser, origin + "/", "the site for a cancelled touch")
+    drags = board_until(browser, "solve", "cancel-before").split("\n")
+    x0, y0, x1, y1 = map(int, drags[0].split())
+    browser.touch_cancelled(x0, y0, x1, y1)
+    board_until(browser, "check", "cancel-cancelled", seconds=5)
+    look = board_until(browser, "look", "cancel-cancelled")
+    check(not slot_filled(look, 0), "a cancelled touch placed its letter")
+    print("ok: a finger's drag that the system cancels over the row sends the letter home")
+    solve(browser, "cancel-after", browser.touch_drag)
+    print("ok: after it, a level played with a finger: the letters snapped, the praise showed")
+
+
 def case_viewports(browser):
     for width, height in ((1024, 600), (1366, 768), (1920, 1080), (800, 1280)):
         browser.viewport(width, height)
         zoom = filled_zoom(width, height)
         board_until(browser, "check", f"viewport-{width}x{height}", (width, height), zoom)
         print(f"ok: at {width}x{height} the whole board shows, at zoom {zoom:.3f}")
-    browser.viewport(*LAID_OUT)
+    if browser.resizes:
+        browser.viewport(*LAID_OUT)
 
 
 def case_offline(browser):
@@ -517,8 +559,8 @@ def case_screen_reader(browser):
         check(time.monotonic() < deadline, "F1 opened no about window")
         time.sleep(0.3)
     browser.evaluate("window.saidSentences = []")
-    click(browser, *next_saying)
-    click(browser, *next_saying)
+    browser.click(*next_saying)
+    browser.click(*next_saying)
     # The button is said as the click gives it the focus, then each new saying.
     check(browser.wait_for("window.saidSentences.length >= 3", 5), "paging said too little")
     said = said_sentences(browser)
@@ -573,14 +615,9 @@ def mirror_rect(browser, selector_js):
     }})()""")
 
 
-def click(browser, x, y):
-    browser.mouse("mouseMoved", x, y)
-    browser.mouse("mousePressed", x, y, 1)
-    browser.mouse("mouseReleased", x, y, 0)
-
-
-def click_ok(browser):
-    box = browser.evaluate("""(() => {
+def top_window(browser):
+    """The box of the window in front, its frame and title bar included: x, y, width, height."""
+    return browser.evaluate("""(() => {
       const windows = [];
       const walk = root => root.querySelectorAll('*').forEach(e => {
         if (e.shadowRoot) walk(e.shadowRoot);
@@ -588,9 +625,13 @@ def click_ok(browser):
       });
       walk(document);
       const r = windows[windows.length - 1];
-      return [r.left + r.width / 2, r.bottom];
+      return [r.left, r.top, r.width, r.height].map(Math.round);
     })()""")
-    click(browser, round(box[0]), round(box[1]) - OK_ABOVE_BOTTOM)
+
+
+def click_ok(browser):
+    x, y, width, height = top_window(browser)
+    browser.click(x + width // 2, y + height - OK_ABOVE_BOTTOM)
 
 
 def case_about_window(browser):
@@ -598,15 +639,15 @@ def case_about_window(browser):
     for opened_by, open_it, closed_by, close_it in (
             ("F1", lambda: browser.key("F1", "F1", 112),
              "Escape", lambda: browser.key("Escape", "Escape", 27)),
-            ("a click on ?", lambda: click(browser, *QUESTION_MARK),
+            ("a click on ?", lambda: browser.click(*QUESTION_MARK),
              "a click on OK", lambda: click_ok(browser))):
         open_it()
         windows_until(browser, [dict(MAIN, blocked=True), ABOUT], f"after {opened_by}")
-        browser.screenshot(os.path.join(shots, f"web-about-{len(closed_by)}.png"))
+        texts_until(browser, ("about", *top_window(browser)), f"about-{len(closed_by)}")
         close_it()
         windows_until(browser, [MAIN], f"after {closed_by} on the about window")
-        print(f"ok: {opened_by} opens the about window over the blocked board, "
-              f"{closed_by} closes it")
+        print(f"ok: {opened_by} opens the about window over the blocked board, its labels "
+              f"and saying glyph for glyph the desktop's, {closed_by} closes it")
     board_until(browser, "check", "after-about")
 
 
@@ -673,7 +714,7 @@ def case_about_links(browser):
     while not (question := mirror_rect(browser, "e => e.textContent === 'О программе'")):
         check(time.monotonic() < deadline, "«?» is not in the mirror")
         time.sleep(0.3)
-    click(browser, *question)
+    browser.click(*question)
     links = []
     deadline = time.monotonic() + 20
     while len(links) < 2:
@@ -684,7 +725,7 @@ def case_about_links(browser):
         links = [link for link in links if link]
     browser.screenshot(os.path.join(shots, "web-about-links.png"))
     for i, link in enumerate(links):
-        click(browser, *link)
+        browser.click(*link)
         check(browser.wait_for(f"window.opened.length === {i + 1}", 5),
               f"a click on {ADDRESSES[i]} opened {browser.evaluate('window.opened')}")
     opened = browser.evaluate("window.opened")
@@ -699,6 +740,88 @@ def case_about_links(browser):
     print("ok: the game's page stays: the about window closes onto the board")
 
 
+def case_engine_site(browser):
+    """What every engine must play: the board, a level by mouse (and by finger where the
+    engine's automation has one), the about window, keys, the screens schools have, offline."""
+    name = browser.engine.lower()
+    loaded(browser, origin + "/", f"the site in {browser.engine}")
+    look = board_until(browser, "check", f"{name}-level1") and board_until(browser, "look", name)
+    solve(browser, f"{name}-mouse", browser.drag)
+    print(f"ok: in {browser.engine} the board is the desktop's; a level played with the mouse: "
+          "the letters snapped, the praise showed")
+    look = next_level(browser, f"{name}-mouse", look)
+    print("ok: the next level came")
+    if browser.has_touch:
+        solve(browser, f"{name}-touch", browser.touch_drag)
+        print("ok: a level played with a finger: the letters snapped, the praise showed")
+        look = next_level(browser, f"{name}-touch", look)
+    case_about_window(browser)
+    for width, height in ((1024, 600), (800, 1280)):
+        zoom = filled_zoom(width, height)
+        if browser.resizes:
+            browser.viewport(width, height)
+            board_until(browser, "check", f"{name}-{width}x{height}", (width, height), zoom)
+        else:
+            with type(browser)(width, height) as other:
+                loaded(other, origin + "/", f"the site at {width}x{height}")
+                board_until(other, "check", f"{name}-{width}x{height}", (width, height), zoom)
+        print(f"ok: at {width}x{height} the whole board shows, at zoom {zoom:.3f}")
+    browser.viewport(*LAID_OUT)
+    browser.key(" ", "Space", 32)
+    browser.key(" ", "Space", 32)
+    deadline = time.monotonic() + 10
+    while not slot_filled(look, 0):
+        check(time.monotonic() < deadline, "Space placed no letter")
+        time.sleep(0.3)
+        look = board_until(browser, "look", f"{name}-keys")
+    print("ok: keys place letters")
+
+
+def case_engine_offline(browser):
+    school = SchoolServer(site)
+    try:
+        loaded(browser, school.origin + "/", f"the site in {browser.engine}")
+        check(browser.wait_for("navigator.serviceWorker.ready.then(r => !!r.active)", 30),
+              "no service worker is active")
+        browser.wait_for("caches.keys().then(k => k.length > 0)", 30)
+    finally:
+        school.close()
+    loaded(browser, school.origin + "/", "the site offline")
+    board_until(browser, "check", f"{browser.engine.lower()}-offline")
+    print(f"ok: in {browser.engine}, with the server gone, the page plays from the service "
+          "worker")
+
+
+def case_engine_messages(browser):
+    loaded(browser, "file://" + single, "the single file")
+    board_until(browser, "check", f"{browser.engine.lower()}-single-file")
+    print(f"ok: in {browser.engine} the single file opens from file:// and shows the board")
+    browser.navigate(origin + "/broken/")
+    state = browser.wait_for("document.body && document.body.dataset.state === 'failed'", 30)
+    text = browser.evaluate("document.getElementById('notice').innerText")
+    check(state and "timparo.wasm" in text and "не получен" in text,
+          f"a site without its .wasm says {text!r}")
+    print(f"ok: a site without its .wasm says: {text}")
+
+
+ENGINE_CASES = {
+    "firefox": (Firefox, [
+        ("the site in Firefox: board, mouse, touch, about window, keys, screens", {},
+         case_engine_site),
+        ("the site in Firefox, offline", {}, case_engine_offline),
+        ("the single file and a site without its .wasm in Firefox", {}, case_engine_messages),
+        ("the page in Firefox without WebAssembly",
+         {"preferences": {"javascript.options.wasm": False}}, case_without_wasm),
+    ]),
+    "webkit": (WebKit, [
+        ("the site in WebKitGTK: board, mouse, about window, keys, screens", {},
+         case_engine_site),
+        ("the site in WebKitGTK, offline", {}, case_engine_offline),
+        ("the single file and a site without its .wasm in WebKitGTK", {}, case_engine_messages),
+    ]),
+}
+
+
 CASES = [
     # Chromium 156 keeps WebAssembly under --js-flags=--noexpose_wasm; jitless V8 has none.
     ("the page without WebAssembly", ["--js-flags=--jitless"], case_without_wasm),
@@ -709,16 +832,26 @@ CASES = [
     ("the page for a screen reader: the task, the letters, what is said", [],
      case_screen_reader),
     ("the about window's addresses, each in a new tab", [], case_about_links),
+    ("a finger's drag cancelled by the system, and the finger's next drags", [],
+     case_touch_cancelled),
     # Last: it stops the server.
     ("the site: speech, mouse, touch, viewports, keys, offline, full screen, leaving", [],
      lambda b: (case_site_mouse_touch_keys(b), case_offline(b), case_full_screen_and_leaving(b))),
 ]
 
+if engine == "chromium":
+    opened, cases = Browser, [(name, {"extra_flags": flags}, case) for name, flags, case in CASES]
+else:
+    opened, cases = ENGINE_CASES[engine]
+# TIMPARO_WEB_ONLY=WORDS runs only the cases whose name holds them, while working on one.
+only = os.environ.get("TIMPARO_WEB_ONLY", "")
 passed = failed = 0
-for name, flags, case in CASES:
+for name, options, case in cases:
+    if only not in name:
+        continue
     start = time.monotonic()
     try:
-        with Browser(flags) as browser:
+        with opened(**options) as browser:
             case(browser)
         passed += 1
         print(f"PASS {name} ({time.monotonic() - start:.1f} s)")

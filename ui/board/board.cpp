@@ -301,6 +301,10 @@ bool TBoard::DragCannotGoOn(const QObject *receiver, const QEvent *event) const
     if (type == QEvent::KeyPress || type == QEvent::ShortcutOverride)
         return (receiver == this || receiver == windowHandle()) &&
                QGuiApplication::mouseButtons() == Qt::NoButton;
+    // The system took the finger's touch back (a gesture of its own, a notification, a palm):
+    // no release will come for it.
+    if (type == QEvent::TouchCancel)
+        return receiver == windowHandle();
     if (type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonPress)
         return false;
     const auto *mouse = static_cast<const QMouseEvent *>(event);

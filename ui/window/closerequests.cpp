@@ -31,7 +31,7 @@ bool TCloseRequests::Ask()
 
 void TCloseRequests::RequestedWhileBlocked()
 {
-    if (!qobject_cast<TExitQuestion *>(QApplication::activeModalWidget()))
+    if (!Asking && !qobject_cast<TExitQuestion *>(QApplication::activeModalWidget()))
         Waits = true;
 }
 
@@ -53,16 +53,12 @@ bool TCloseRequests::eventFilter(QObject *watched, QEvent *event)
             Window->windowHandle()->installEventFilter(this);
         break;
     case QEvent::Close:
-        // Qt takes a request that comes while the question is being asked as leave to close,
-        // also in the moment after the answer has hidden the question and before its event loop
-        // has ended, when no modal window is up any more: no new wish, dropped.
-        if (watched == Window->windowHandle() && Asking) {
-            event->ignore();
-            return true;
-        }
         // The desktop holds its requests back while a modal window is up, but one handed to the
-        // window directly (a request that waited for a feedback) gets through.
-        if (watched == Window->windowHandle() && QApplication::activeModalWidget()) {
+        // window directly (a request that waited for a feedback) gets through, and Qt takes a
+        // request that comes while the question is being asked as leave to close: also in the
+        // moment after the question has gone from the screen and before its answer is taken,
+        // when no modal window is up any more, and the game would end without a «Да».
+        if (watched == Window->windowHandle() && (Asking || QApplication::activeModalWidget())) {
             RequestedWhileBlocked();
             event->ignore();
             return true;

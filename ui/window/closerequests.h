@@ -31,6 +31,6 @@ private:
     QWidget *Window;
     // A close request waits for the modal window that came before it.
     bool Waits = false;
-    // The exit question is being asked, until its event loop has ended.
+    // The exit question is being asked, from its showing until its answer is taken.
     bool Asking = false;
 };

@@ -373,6 +373,26 @@ void PlayTest::anInterruptedDragLeavesABoardThatPlaysOn_data()
         // The button comes up where the window was not.
         QTest::mouseRelease(Window(drag.Form), Qt::LeftButton, {}, drag.OverRow);
     });
+    // A tablet takes a finger's touch back for a gesture of its own: no release comes.
+    QTest::newRow("finger's touch cancelled by the system")
+        << TInterruption([](const TDragInHand &drag) {
+               static QPointingDevice *const finger = QTest::createTouchDevice();
+               QWindow *window = Window(drag.Form);
+               QTest::touchEvent(window, finger).press(0, drag.Grip);
+               // Over the free slot 2, where a release would place it.
+               QTest::touchEvent(window, finger).move(0, drag.OverRow + QPoint(128, 0));
+               QVERIFY(drag.Form.DraggedTile() == drag.Held);
+               QWindowSystemInterface::handleTouchCancelEvent<
+                   QWindowSystemInterface::SynchronousDelivery>(window, finger);
+               QVERIFY(!drag.Form.DraggedTile());
+               QVERIFY(!drag.Form.Game().AnswerHas(drag.Held->Tag));
+               // The next finger plays.
+               const QPoint at = drag.Held->BoardRect().center();
+               QTest::touchEvent(window, finger).press(1, at);
+               QVERIFY(drag.Form.DraggedTile() == drag.Held);
+               QTest::touchEvent(window, finger).release(1, at);
+               QVERIFY(!drag.Form.DraggedTile());
+           });
     QTest::newRow("release never seen, then a key") << TInterruption([](const TDragInHand &drag) {
         LoseTheRelease(drag);
         PressKey(drag.Form, Qt::Key_Right);
@@ -526,7 +546,11 @@ void PlayTest::closeRequestsAskOnceWhateverIsUp_data()
 {
     QTest::addColumn<QString>("state"); // what is up when the requests come
     QTest::addColumn<int>("requests");  // made one after the other
-    for (const QString state : {"praise", "try-again", "about window", "the question"})
+    // "the question's answer": requests that come as the question is answered, after it has
+    // gone from the screen and before its answer is taken, where Qt itself takes a request as
+    // leave to close.
+    for (const QString state :
+         {"praise", "try-again", "about window", "the question", "the question's answer"})
         for (int requests = 1; requests <= 3; ++requests)
             QTest::newRow(qPrintable(QStringLiteral("%1, %2 in a row").arg(state).arg(requests)))
                 << state << requests;
@@ -551,6 +575,8 @@ void PlayTest::closeRequestsAskOnceWhateverIsUp()
             if (state == "the question" && questions == 1)
                 requestClose();
             question->NoButton()->click();
+            if (state == "the question's answer" && questions == 1)
+                requestClose();
         } else if (auto *dialog = qobject_cast<QDialog *>(modal)) {
             requestClose();
             dialog->accept();
@@ -582,9 +608,9 @@ void PlayTest::closeRequestsAskOnceWhateverIsUp()
     QVERIFY(!askedDuringFeedback);
     QVERIFY(Form->isVisible());
     QVERIFY(Form->windowHandle()->isExposed());
-    if (state == "about window" || state == "the question") {
+    if (state.startsWith("about") || state.startsWith("the question")) {
         QCOMPARE(Form->Game().CurrentWord(), word);
-        QCOMPARE(Form->Game().Answer.count(-1), state == "the question" ? 4 : 5);
+        QCOMPARE(Form->Game().Answer.count(-1), state.startsWith("the question") ? 4 : 5);
     }
     // The game plays on.
     const QVector<int> right = RightTiles(*Form);
