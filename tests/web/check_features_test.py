@@ -12,10 +12,10 @@ import tempfile
 import unittest
 
 HERE = pathlib.Path(__file__).resolve().parent
-SPEC = importlib.util.spec_from_file_location("check_features",
-                                              HERE.parent.parent / "web/qt/check-features.py")
-check = importlib.util.module_from_spec(SPEC)
-SPEC.loader.exec_module(check)
+CHECKER = importlib.util.spec_from_file_location("check_features",
+                                                 HERE.parent.parent / "web/qt/check-features.py")
+check = importlib.util.module_from_spec(CHECKER)
+CHECKER.loader.exec_module(check)
 BUILT = None
 
 FEATURES = """\

@@ -762,9 +762,20 @@ def case_engine_site(browser):
             browser.viewport(width, height)
             board_until(browser, "check", f"{name}-{width}x{height}", (width, height), zoom)
         else:
-            with type(browser)(width, height) as other:
-                loaded(other, origin + "/", f"the site at {width}x{height}")
-                board_until(other, "check", f"{name}-{width}x{height}", (width, height), zoom)
+            # A window of its own for each size. Its screenshots may hang in WebKit's automation
+            # on a busy machine, whatever the page does: one more window is tried then.
+            for attempt in (1, 2):
+                try:
+                    with type(browser)(width, height) as other:
+                        loaded(other, origin + "/", f"the site at {width}x{height}")
+                        board_until(other, "check", f"{name}-{width}x{height}", (width, height),
+                                    zoom)
+                    break
+                except TimeoutError:
+                    if attempt == 2:
+                        raise
+                    print(f"note: {browser.engine}'s screenshot at {width}x{height} hung; "
+                          "a new window is tried")
         print(f"ok: at {width}x{height} the whole board shows, at zoom {zoom:.3f}")
     browser.viewport(*LAID_OUT)
     browser.key(" ", "Space", 32)

@@ -72,19 +72,19 @@ class WebKit(Driver):
         with os.fdopen(read) as answer:
             return ":" + answer.readline().strip()
 
-    def _http(self, method, path, body=None):
+    def _http(self, method, path, body=None, timeout=120):
         request = urllib.request.Request(
             self.base + path, method=method,
             data=None if body is None else json.dumps(body).encode(),
             headers={"Content-Type": "application/json"})
         try:
-            with urllib.request.urlopen(request, timeout=120) as answer:
+            with urllib.request.urlopen(request, timeout=timeout) as answer:
                 return json.load(answer)["value"]
         except urllib.error.HTTPError as e:
             raise RuntimeError(f"{method} {path}: {e.read().decode(errors='replace')}") from e
 
-    def call(self, method, path, body=None):
-        return self._http(method, self.session + path, body)
+    def call(self, method, path, body=None, timeout=120):
+        return self._http(method, self.session + path, body, timeout)
 
     def close(self):
         try:
@@ -116,8 +116,10 @@ class WebKit(Driver):
         return value
 
     def screenshot(self, path):
+        # A screenshot takes well under a second; one that has not come in 30 s never comes (the
+        # MiniBrowser's window under Xvfb, now and then on a busy machine): TimeoutError.
         with open(path, "wb") as out:
-            out.write(base64.b64decode(self.call("GET", "/screenshot")))
+            out.write(base64.b64decode(self.call("GET", "/screenshot", timeout=30)))
         return path
 
     def viewport(self, width, height):
