@@ -55,6 +55,11 @@ TLetter *TGame::CellLetter(int num)
     return const_cast<TLetter *>(static_cast<const TGame *>(this)->CellLetter(num));
 }
 
+const TLetter *TGame::SlotLetter(int slot) const
+{
+    return slot >= 0 && slot < Answer.size() ? CellLetter(Answer[slot]) : nullptr;
+}
+
 QString TGame::CurrentWord() const
 {
     const TTask *task = CurrentTask();
@@ -245,7 +250,7 @@ TResult TGame::CheckResult() const
     if (!task)
         return Answer.isEmpty() ? TResult::Correct : TResult::Uncomplete;
     for (int i = 0; i < Answer.size(); ++i) {
-        const TLetter *PupilLetter = CellLetter(Answer[i]);
+        const TLetter *PupilLetter = SlotLetter(i);
         const QString CorrectLetter = CharCopy(task->Answer, i + 1, 1);
         if (!PupilLetter || PupilLetter->Letter != CorrectLetter)
             return TResult::Uncorrect;

@@ -59,6 +59,8 @@ public:
 
     // Judging and progression.
     bool AnswerHas(int ImgTag) const;
+    // Every slot of the answer row holds a letter: the row is judged, or about to be.
+    bool RowFull() const { return !Answer.isEmpty() && !Answer.contains(-1); }
     TResult CheckResult() const;
     // Judges the full row: praise or a try-again, and once the view says the feedback is over,
     // the next level, the same one anew, or after the last level a second praise and a new
@@ -74,6 +76,8 @@ public:
     // number that names no cell.
     const TLetter *CellLetter(int num) const;
     TLetter *CellLetter(int num);
+    // The letter lying in a slot of the answer row; null while the slot is empty.
+    const TLetter *SlotLetter(int slot) const;
     // The word of the level on screen, empty while there is none.
     QString CurrentWord() const;
     // Forgets every tile reference of every task, without freeing anything.

@@ -22,9 +22,9 @@ public:
     virtual void SetStatusText(const QString &text) = 0;
     // Paints the whole board before returning.
     virtual void RepaintNow() = 0;
-    // Praise and try-again feedback. The game stands still until the view calls FeedbackOver,
-    // before returning (a view that shows nothing, or one that waits the feedback out in a
-    // nested event loop) or later (a page, whose one thread must go back to the browser).
+    // Praise and try-again feedback, shown and returned from at once. The game stands still
+    // until the view calls FeedbackOver: the window once its feedback's time is over, from the
+    // event loop; a view that shows nothing has nothing to wait for.
     virtual void ShowYes(const QString &Message) = 0;
     virtual void ShowNo(const QString &Message) = 0;
     // A plain modal message with an OK button; the game does not wait for its answer.

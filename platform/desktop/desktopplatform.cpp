@@ -1,18 +1,56 @@
 // SPDX-FileCopyrightText: 2026 Timparo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "blockedcloserequests.h"
 #include "desktopspeaker.h"
 #include "platform.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QEventLoop>
-#include <QPointer>
-#include <QTimer>
 #include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
 
 #ifdef TIMPARO_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
+
+#ifndef Q_OS_WIN
+namespace {
+// While the application connects to the desktop, Qt's own words about a missing display (and
+// its advice to reinstall) are replaced by one line that tells a teacher what to do.
+void ExplainMissingDisplay(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtFatalMsg) {
+        std::fputs(
+            "timparo: no graphical desktop to show the game on. Start it from a desktop "
+            "session, or on a virtual screen: xvfb-run -s '-screen 0 1280x1024x24' timparo\n",
+            stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    // The platform plugins' notes on the failed connection precede the fatal message.
+    if (QByteArray(context.category).startsWith("qt.qpa"))
+        return;
+    qInstallMessageHandler(nullptr);
+    qt_message_output(type, context, text);
+    qInstallMessageHandler(ExplainMissingDisplay);
+}
+} // namespace
+#endif
+
+std::unique_ptr<QApplication> Platform::ConnectToDesktop(int &argc, char **argv)
+{
+#ifdef Q_OS_WIN
+    // Windows always has a desktop to show the window on.
+    return std::make_unique<QApplication>(argc, argv);
+#else
+    qInstallMessageHandler(ExplainMissingDisplay);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(nullptr);
+    return app;
+#endif
+}
 
 std::future<void> Platform::StartReadingFonts()
 {
@@ -47,6 +85,11 @@ bool Platform::ToggleFullScreen(QWidget *window)
     return window->windowState() & Qt::WindowFullScreen;
 }
 
+void Platform::HandOverBlockedCloseRequests(QWidget *window, std::function<void()> requested)
+{
+    new TBlockedCloseRequests(window, std::move(requested));
+}
+
 void Platform::AskBeforeLeaving(std::function<bool()>)
 {
     // The window's own exit question asks as it closes.
@@ -57,19 +100,6 @@ void Platform::UseProgramIcon(const QIcon &icon)
     QApplication::setWindowIcon(icon);
 }
 
-void Platform::WaitOut(std::chrono::milliseconds duration, QObject *context,
-                       std::function<void()> over)
-{
-    const QPointer<QObject> alive(context);
-    {
-        QEventLoop loop;
-        QTimer::singleShot(duration, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    if (alive)
-        over();
-}
-
 std::chrono::milliseconds Platform::WindowTakenIn()
 {
     // Orca says a window that comes to the front within about two seconds.
@@ -78,5 +108,5 @@ std::chrono::milliseconds Platform::WindowTakenIn()
 
 void Platform::OpenModal(QDialog *dialog)
 {
-    dialog->exec();
+    dialog->open();
 }

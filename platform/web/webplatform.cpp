@@ -4,15 +4,21 @@
 #include "webscreenreader.h"
 #include "webspeaker.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QIcon>
-#include <QTimer>
 #include <QWidget>
 
 #include <emscripten/html5.h>
 #include <emscripten/val.h>
 
 using emscripten::val;
+
+std::unique_ptr<QApplication> Platform::ConnectToDesktop(int &argc, char **argv)
+{
+    // The page is its desktop.
+    return std::make_unique<QApplication>(argc, argv);
+}
 
 std::future<void> Platform::StartReadingFonts()
 {
@@ -46,6 +52,11 @@ bool Platform::ToggleFullScreen(QWidget *)
     return enter;
 }
 
+void Platform::HandOverBlockedCloseRequests(QWidget *, std::function<void()>)
+{
+    // The page's window has no close button; the browser asks before a tab goes (below).
+}
+
 namespace {
 std::function<bool()> LevelInPlay;
 
@@ -69,12 +80,6 @@ QIcon Icon;
 void Platform::UseProgramIcon(const QIcon &icon)
 {
     Icon = icon;
-}
-
-void Platform::WaitOut(std::chrono::milliseconds duration, QObject *context,
-                       std::function<void()> over)
-{
-    QTimer::singleShot(duration, context, std::move(over));
 }
 
 std::chrono::milliseconds Platform::WindowTakenIn()

@@ -249,7 +249,7 @@ void BoardBenchmark::enteringFullScreenOn1920x1080()
     // every control and tile is laid out again and the whole window is painted at its new size.
     // A bare window of the same size pays for the platform's part: a new window buffer.
     TForm1 form;
-    new TWindowZoom(&form);
+    form.FollowScreen();
     const TFullScreenTimes times = TimeFullScreen(form, [&form] {
         QCOMPARE(form.size(), QSize(1920, 1080));
         QCOMPARE(form.Zoom().Value(), 1080 / 742.0);

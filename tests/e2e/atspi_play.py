@@ -101,6 +101,7 @@ class Board:
         self.heading = next(k for k in kids if re.match(r"\d+\. Собери ", k.name or ""))
         lists = {k.name: k for k in kids if k.getRole() == pyatspi.ROLE_LIST}
         self.row = lists["Окошки для слова"]
+        self.grid = lists["Буквы"]
         self.buttons = [k for k in kids if k.getRole() == pyatspi.ROLE_PUSH_BUTTON
                         and pyatspi.STATE_SHOWING in states(k)]
         # The letters are the items of the grid; the answer row's windows are the row's.
@@ -142,14 +143,21 @@ def read_board(frame):
     return board, level, word, letters
 
 
+def cell_box(board, cell):
+    """Where a cell of the grid lies on the screen, from the grid's own extents as the screen
+    reader has them: "X Y W H"."""
+    grid = board.grid.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    width, height = grid.width // 6, grid.height // 3
+    return grid.x + (cell % 6) * width, grid.y + (cell // 6) * height, width, height
+
+
 def cell_of(board, tile):
     """Which cell of the grid a tile stands in, from where the screen reader says it is."""
-    window = board.frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     box = tile.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    cell_width = (window.width - 20) // 6
-    column = (box.x + box.width // 2 - window.x - 10) // cell_width
-    row = (box.y + box.height // 2 - window.y - 170) // 100
-    return row * 6 + column
+    x, y = box.x + box.width // 2, box.y + box.height // 2
+    _, _, width, height = cell_box(board, 0)
+    grid = board.grid.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return (y - grid.y) // height * 6 + (x - grid.x) // width
 
 
 def keys(*names):
@@ -177,10 +185,7 @@ def focused_names():
 
 def check_cursor_frame(board, cell, shots):
     """The cursor's frame stands in the cell: black with white dashes along it."""
-    window = board.frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    cell_width = (window.width - 20) // 6
-    left = window.x + 10 + (cell % 6) * cell_width
-    top = window.y + 170 + (cell // 6) * 100
+    left, top, cell_width, _ = cell_box(board, cell)
     band = colours_in(left + 8, top + 3 + 4, cell_width - 16, 1)
     blacks, whites = band.count("#000000"), band.count("#FFFFFF")
     if blacks < len(band) // 3 or whites < len(band) // 3:

@@ -11,6 +11,8 @@
 //                                          colour of the letters' table, nothing smoothed
 //   e2e_board look SHOT X Y W H ZOOM       prints each slot's and each cell's letter colour and
 //                                          the point on the screen where it is
+//   e2e_board boxes SHOT X Y W H ZOOM      prints each slot's and each cell's inside, where its
+//                                          letter shows, and the grid's, as boxes on the screen
 //   e2e_board solve SHOT X Y W H ZOOM      reads the letters of the task colour, finds the word
 //                                          and prints one drag a line: "FROM_X FROM_Y TO_X TO_Y"
 //   e2e_board feedback SHOT X Y W H ZOOM   the grey panel, the green praise and its picture
@@ -228,6 +230,25 @@ public:
                 line(QStringLiteral("cell %1 %2").arg(r).arg(c), CellInside(r, c));
     }
 
+    // One line for each slot's and each cell's inside and one for the whole grid, as boxes on the
+    // screen: "slot 0 X Y W H", "cell 1 2 X Y W H", "grid X Y W H".
+    void Boxes() const
+    {
+        QTextStream out(stdout);
+        auto line = [&](const QString &place, const QRect &logical) {
+            const QRect box = Pixels(logical).translated(Origin);
+            out << place << ' ' << box.x() << ' ' << box.y() << ' ' << box.width() << ' '
+                << box.height() << '\n';
+        };
+        for (int i = 0; i < WordLength; ++i)
+            line(QStringLiteral("slot %1").arg(i), SlotInside(i));
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 6; ++c)
+                line(QStringLiteral("cell %1 %2").arg(r).arg(c), CellInside(r, c));
+        const TBoardGeometry g = Geometry();
+        line(QStringLiteral("grid"), g.CellRect(0, 0).united(g.CellRect(2, 5)));
+    }
+
     // The glyph of a letter as the program draws it at this zoom, cut to its ink.
     QImage Glyph(const QString &letter) const
     {
@@ -372,7 +393,7 @@ int main(int argc, char *argv[])
     UseProgramFont();
     const QStringList args = app.arguments();
     if (args.size() != 8)
-        Fail("usage: e2e_board check|look|solve|feedback|try-again SHOT X Y W H ZOOM");
+        Fail("usage: e2e_board check|look|boxes|solve|feedback|try-again SHOT X Y W H ZOOM");
     const QImage screen(args[2]);
     if (screen.isNull())
         Fail("cannot read " + args[2]);
@@ -385,6 +406,8 @@ int main(int argc, char *argv[])
         shot.CheckLetters();
     } else if (what == "look") {
         shot.Look();
+    } else if (what == "boxes") {
+        shot.Boxes();
     } else if (what == "solve") {
         shot.Solve();
     } else if (what == "feedback") {

@@ -21,13 +21,6 @@ runtime="$shots/e2e-runtime"
 mkdir -p "$runtime" && chmod 700 "$runtime"
 passed=0
 
-# board COMMAND: the board reader on a fresh screenshot, at zoom 1; its output is in $out.
-board() {
-    read -r cx cy cw ch < <(client_geometry "$win")
-    import -window root "$shot"
-    out=$(XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=offscreen "$board" "$1" "$shot" "$cx" "$cy" "$cw" "$ch" 1 2>&1)
-}
-
 # request WINDOW: a close request, the way this session's desktop makes it.
 request() {
     if [[ -n "${WM_PID:-}" ]]; then wmctrl -i -c "$1"; else "$close_request" "$1"; fi

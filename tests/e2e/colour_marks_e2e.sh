@@ -30,7 +30,7 @@ desktop_key() {
 # The marks are drawn in #202020, which nothing else in the grid is: the grid's lines are black,
 # its letters in their colours, unsmoothed, on white.
 mark_pixels() {
-    import -window root -crop "979x300+$((ox + 10))+$((oy + 170))" +repage -depth 8 txt:- |
+    import -window root -crop "${gw}x${gh}+$gx+$gy" +repage -depth 8 txt:- |
         grep -c '#202020' || true
 }
 
@@ -42,9 +42,11 @@ start() {
     QT_QPA_PLATFORM=xcb "$binary" "${command[@]:1}" &
     APP_PID=$!
     win=$(visible_window "Тимпаро") || fail "no window with the caption Тимпаро"
-    read -r ox oy < <(window_origin "$win")
-    # The grid painted with its letters: more colours in it than its black and white.
-    until_true 10 eval '[[ $(colours_in $((ox + 10)) $((oy + 170)) 979 300 | wc -l) -gt 4 ]]' ||
+    # The grid, where the board reader sees it, painted with its letters: more colours in it
+    # than its black and white.
+    until_true 10 read_places || fail "the board cannot be read: $out"
+    read -r gx gy gw gh < <(place_box grid)
+    until_true 10 eval '[[ $(colours_in "$gx" "$gy" "$gw" "$gh" | wc -l) -gt 4 ]]' ||
         fail "the board was not painted"
 }
 

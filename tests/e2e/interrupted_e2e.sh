@@ -18,42 +18,34 @@ start_x_session
 QT_QPA_PLATFORM=xcb "$binary" &
 APP_PID=$!
 win=$(visible_window "Тимпаро") || fail "no window with the caption Тимпаро"
-read -r ox oy < <(window_origin "$win")
+# Every place on the board is where the board reader puts it; level 1 has a four-letter word.
+until_true 10 read_places || fail "the board cannot be read: $out"
+slot_filled() { shows_letter "slot $1"; }
+cell_has_letter() { shows_letter "cell $1 $2"; }
+# cell_at R C, slot_at SLOT: the screen point to press the cell's letter at, or to drop onto the
+# slot.
+cell_at() { place_centre "cell $1 $2"; }
+slot_at() { place_centre "slot $1"; }
 
-# Level 1 has a four-letter word: slot i spans x 371+64i..434+64i and y 70..134.
-slot_colours() { colours_in $((ox + 374 + 64 * $1)) $((oy + 73)) 58 58; }
-slot_filled() { grep -q -v -x -e '#FFFFFF' -e '#000000' <<<"$(slot_colours "$1")"; }
-# The middle of cell (r, c) at the laid-out width: cells are 163 wide from x 10, 100 high from 170.
-cell_x() { echo $((10 + 163 * $1 + 81)); }
-cell_y() { echo $((170 + 100 * $1 + 50)); }
-cell_has_letter() {
-    grep -q -v -x -e '#FFFFFF' -e '#000000' <<<"$(colours_in $((ox + 10 + 163 * $2 + 5)) \
-        $((oy + 170 + 100 * $1 + 5)) 150 90)"
-}
-
-# press_and_hold R C: takes the letter of cell (r, c) and carries it over the answer row.
+# press_and_hold R C: takes the letter of cell (r, c) and carries it over slot 1 of the answer
+# row.
 press_and_hold() {
-    local x y
-    x=$(cell_x "$2")
-    y=$(cell_y "$1")
-    xdotool mousemove --window "$win" "$x" "$y" mousedown 1
+    local x y tx ty
+    read -r x y < <(cell_at "$1" "$2")
+    read -r tx ty < <(slot_at 1)
+    xdotool mousemove "$x" "$y" mousedown 1
     for step in 1 2 3 4; do
-        xdotool mousemove --window "$win" $((x + (499 - x) * step / 4)) $((y + (102 - y) * step / 4))
+        xdotool mousemove $((x + (tx - x) * step / 4)) $((y + (ty - y) * step / 4))
         sleep 0.05
     done
 }
 
 # drag_to_slot R C SLOT: drags the letter of cell (r, c) into the slot and checks it arrived.
 drag_to_slot() {
-    local x y tx=$((371 + 64 * $3 + 32))
-    x=$(cell_x "$2")
-    y=$(cell_y "$1")
-    xdotool mousemove --window "$win" "$x" "$y" mousedown 1
-    for step in 1 2 3 4 5 6; do
-        xdotool mousemove --window "$win" $((x + (tx - x) * step / 6)) $((y + (102 - y) * step / 6))
-        sleep 0.05
-    done
-    xdotool mouseup 1
+    local x y tx ty
+    read -r x y < <(cell_at "$1" "$2")
+    read -r tx ty < <(slot_at "$3")
+    drag_from_to "$x" "$y" "$tx" "$ty"
     until_true 10 slot_filled "$3" || fail "the letter of cell ($1, $2) did not come into slot $3"
 }
 
@@ -84,11 +76,12 @@ drag_to_slot 1 3 1
 echo "minimised mid-drag and restored: the letter went home and plays on"
 
 # 3. A second button pressed while dragging, the first let go outside the window.
-x=$(cell_x 2)
-y=$(cell_y 2)
-xdotool mousemove --window "$win" "$x" "$y" mousedown 1
+read -r x y < <(cell_at 2 2)
+# Out past the window's top right corner.
+read -r cx cy cw _ < <(client_geometry "$win")
+xdotool mousemove "$x" "$y" mousedown 1
 for step in 1 2 3 4; do
-    xdotool mousemove --window "$win" $((x + (1100 - x) * step / 4)) $((y + (-40 - y) * step / 4))
+    xdotool mousemove $((x + (cx + cw + 100 - x) * step / 4)) $((y + (cy - 40 - y) * step / 4))
     sleep 0.05
 done
 xdotool mousedown 3

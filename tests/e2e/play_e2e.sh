@@ -18,25 +18,26 @@ APP_PID=$!
 
 win=$(visible_window "Тимпаро") || fail "no window with the caption Тимпаро"
 echo "window $win is up with the caption Тимпаро"
-read -r ox oy < <(window_origin "$win")
 
-# until SECONDS COMMAND...: polls the command until it holds, for a slow machine's sake.
-slot0_colours() { colours_in $((ox + 374)) $((oy + 73)) 58 58; }
+# Every place on the board is where the board reader sees it.
+read_places || fail "the board cannot be read: $out"
+read -r sx sy sw sh < <(place_box "slot 0")
+slot0_colours() { colours_in "$sx" "$sy" "$sw" "$sh"; }
 slot0_empty() { [[ "$(slot0_colours)" == "#FFFFFF" ]]; }
 slot0_filled() { grep -q -v -x -e '#FFFFFF' -e '#000000' <<<"$(slot0_colours)"; }
 
-# Level 1 has a four-letter word: slot 0 spans x 371..434 and y 70..134 of the window.
 until_true 10 slot0_empty || fail "slot 0 is not painted empty before the drag: $(slot0_colours)"
 
 # Press in the middle of cell (1, 2), drag by steps, let go over the middle of slot 0.
-drag_cell_1_2_to_slot_0 "$win"
+read -r kx ky kw kh < <(place_box "cell 1 2")
+drag_cell_1_2_to_slot_0
 until_true 10 slot0_filled || fail "no letter came into slot 0"
 sleep 0.2
 import -window root "$shots/e2e-after-drag.png"
 
 letters=$(grep -v -x -e '#FFFFFF' -e '#000000' <<<"$(slot0_colours)" || true)
 [[ $(wc -l <<<"$letters") -eq 1 ]] || fail "slot 0 shows more than one colour (smoothed edges?): $letters"
-cell=$(colours_in $((ox + 10 + 326 + 5)) $((oy + 275)) 150 90)
+cell=$(colours_in "$kx" "$ky" "$kw" "$kh")
 [[ "$(grep -v -x -e '#FFFFFF' -e '#000000' <<<"$cell" || true)" == "" ]] ||
     fail "cell (1, 2) still shows a letter"
 echo "the tile from cell (1, 2) snapped into slot 0 in colour $letters"

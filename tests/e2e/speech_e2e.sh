@@ -164,10 +164,8 @@ sleep 3
 title_is_inert
 echo "a click on the title changes nothing"
 
-slot0_colours() { colours_in $((ox + 374)) $((oy + 73)) 58 58; }
-slot0_filled() { grep -q -v -x -e '#FFFFFF' -e '#000000' <<<"$(slot0_colours)"; }
-drag_cell_1_2_to_slot_0 "$win"
-until_true 10 slot0_filled || fail "no letter came into slot 0"
+drag_cell_1_2_to_slot_0
+until_true 10 shows_letter "slot 0" || fail "no letter came into slot 0"
 import -window root "$shots/e2e-speech-none.png"
 echo "a tile is still dragged into the answer row"
 kill -0 "$APP_PID" || fail "the program ended"

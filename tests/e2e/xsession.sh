@@ -174,15 +174,63 @@ until_true() {
     return 1
 }
 
-# drag_cell_1_2_to_slot_0 WINDOW: at the laid-out size, presses in the middle of cell (1, 2),
-# drags by steps and lets go over the middle of slot 0 of a four-letter word.
-drag_cell_1_2_to_slot_0() {
-    xdotool mousemove --window "$1" 417 320 mousedown 1
+# board COMMAND [ZOOM]: the board reader (e2e_board: $board, else TIMPARO_BOARD_READER) on a
+# fresh screenshot of the screen ($shot, else one of this script's own) for the window $win at
+# the zoom, 1 unless given; its output is in $out, its status is the reader's. The client area's
+# place and size are left in cx, cy, cw and ch.
+board() {
+    [[ -n "${shot:-}" ]] || shot=${shots:-${TMPDIR:-/tmp}}/e2e-board-$$.png
+    if [[ -z "${runtime:-}" ]]; then
+        runtime=$(mktemp -d)
+        chmod 700 "$runtime"
+    fi
+    read -r cx cy cw ch < <(client_geometry "$win")
+    import -window root "$shot"
+    out=$(XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=offscreen "${board:-$TIMPARO_BOARD_READER}" \
+        "$1" "$shot" "$cx" "$cy" "$cw" "$ch" "${2:-1}" 2>&1)
+}
+
+# holds_letter PLACE [ZOOM]: the board reader sees a letter in a slot ("slot 0") or a cell
+# ("cell 1 2") of the board on screen, which nothing covers.
+holds_letter() { board look "${2:-1}" && grep -q "^$1 #" <<<"$out"; }
+
+# read_places [ZOOM]: where the board reader puts the board's places on the screen for the
+# window's size and the zoom, kept in $places for place_box, place_centre and shows_letter.
+read_places() { board boxes "${1:-1}" && places=$out; }
+# place_box PLACE: "X Y W H" of a slot's or a cell's inside on the screen, or of the grid's.
+place_box() { awk -v p="$1 " 'index($0 " ", p) == 1 { print $(NF - 3), $(NF - 2), $(NF - 1), $NF }' <<<"$places"; }
+# place_centre PLACE: "X Y", the middle of the place, where its letter is pressed or dropped.
+place_centre() {
+    local x y w h
+    read -r x y w h < <(place_box "$1") && echo $((x + w / 2)) $((y + h / 2))
+}
+# shows_letter PLACE: some colour but the board's black and white shows inside the place, even
+# where a feedback covers other places.
+shows_letter() {
+    local x y w h
+    read -r x y w h < <(place_box "$1") &&
+        grep -q -v -x -e '#FFFFFF' -e '#000000' <<<"$(colours_in "$x" "$y" "$w" "$h")"
+}
+
+# drag_from_to X Y TO_X TO_Y: presses at a point of the screen, drags by steps as a hand does and
+# lets go at the other.
+drag_from_to() {
+    xdotool mousemove "$1" "$2" mousedown 1
     for step in 1 2 3 4 5 6 7 8; do
-        xdotool mousemove --window "$1" $((417 + (403 - 417) * step / 8)) $((320 + (102 - 320) * step / 8))
+        xdotool mousemove $(($1 + ($3 - $1) * step / 8)) $(($2 + ($4 - $2) * step / 8))
         sleep 0.05
     done
     xdotool mouseup 1
+}
+
+# drag_cell_1_2_to_slot_0: drags the letter of cell (1, 2) of the window $win into slot 0, each
+# where the board reader sees it.
+drag_cell_1_2_to_slot_0() {
+    local x y tx ty
+    read_places || fail "the board cannot be read: $out"
+    read -r x y < <(place_centre "cell 1 2")
+    read -r tx ty < <(place_centre "slot 0")
+    drag_from_to "$x" "$y" "$tx" "$ty"
 }
 
 # ask_to_close WINDOW KEYS...: a close request, as the desktop's close button sends it, and the

@@ -25,13 +25,6 @@ mkdir -p "$runtime" && chmod 700 "$runtime"
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.17g\n", a / b }'; }
 client_is() { read -r _ _ cw ch < <(client_geometry "$win"); [[ "$cw $ch" == "$1 $2" ]]; }
 
-# board COMMAND ZOOM: runs the board reader on a fresh screenshot; its output is in $out.
-board() {
-    read -r cx cy cw ch < <(client_geometry "$win")
-    import -window root "$shot"
-    out=$(XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=offscreen "$board" "$1" "$shot" "$cx" "$cy" "$cw" "$ch" "$2" 2>&1)
-}
-
 # drag FROM_X FROM_Y TO_X TO_Y: press, move in steps as a hand does, let go (screen pixels).
 drag() {
     xdotool mousemove "$1" "$2" mousedown 1

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Timparo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Watches the praise and the try-again from inside their wait, which runs timers but holds input
-// back.
+// Watches the praise and the try-again while they are up: the event loop runs timers meanwhile,
+// and the window holds the pupil's input back.
 #pragma once
 
 #include "windowfixture.h"

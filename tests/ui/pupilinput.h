@@ -107,7 +107,8 @@ public:
     // Whether the pupil chooses the slot: a pointer lets go over it, keys and assistive
     // technology fill the first free slot.
     virtual bool Aims() const = 0;
-    // Puts the tile into the answer row, aimed at the slot where this input can aim.
+    // Puts the tile into the answer row, aimed at the slot where this input can aim; a letter
+    // that fills the row returns once its turn is over (TurnOver).
     virtual void Place(TForm1 &form, TLetterTile *tile, int slot) const = 0;
     // Tries to take the tile into the slot as it lies; meanwhile runs while a pointer holds it
     // over that slot, before it is let go.
@@ -139,6 +140,7 @@ public:
         if (meanwhile)
             meanwhile();
         Release(form, centre);
+        QVERIFY(TurnOver(form));
     }
 
     bool Aims() const override { return true; }
@@ -210,6 +212,7 @@ public:
     {
         WalkCursorTo(form, tile->Tag);
         PressKey(form, Qt::Key_Space);
+        QVERIFY(TurnOver(form));
     }
     void TryToMove(TForm1 &form, TLetterTile *tile, int slot,
                    const std::function<void()> &meanwhile) const override
@@ -225,9 +228,10 @@ class TAssistivePress : public TPupilInput
 public:
     TAssistivePress() : TPupilInput("assistive press") {}
     bool Aims() const override { return false; }
-    void Place(TForm1 &, TLetterTile *tile, int) const override
+    void Place(TForm1 &form, TLetterTile *tile, int) const override
     {
         PressByAssistiveTechnology(tile);
+        QVERIFY(TurnOver(form));
     }
     void TryToMove(TForm1 &form, TLetterTile *tile, int slot,
                    const std::function<void()> &meanwhile) const override

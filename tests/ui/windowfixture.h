@@ -27,8 +27,7 @@ inline QList<TLetterTile *> BoardTiles(const TForm1 &form)
 
 inline TLetterTile *TileAt(TForm1 &form, int num)
 {
-    const TCoords cell = NumToCoords(num);
-    return form.Game().CurrentTask()->Letters[cell.r][cell.c].Image;
+    return form.TileAt(num);
 }
 
 // Builds level L of the current game anew with the given word.
@@ -61,6 +60,15 @@ inline QVector<int> RightTiles(const TForm1 &form)
             if (tile->Letter() == CharCopy(word, i, 1))
                 nums << tile->Tag;
     return nums;
+}
+
+// A full row is judged from the event loop and its feedback ends by a timer: runs the event loop
+// until the window takes the pupil's input again, the feedback (both praises at a game's end)
+// over and the next board built. True at once when no row waits.
+[[nodiscard]] inline bool TurnOver(const TForm1 &form,
+                                   std::chrono::milliseconds timeout = std::chrono::seconds(20))
+{
+    return QTest::qWaitFor([&form] { return form.MayAct(); }, int(timeout.count()));
 }
 
 // Lets freed tiles finish their deletion.

@@ -23,13 +23,7 @@ runtime="$shots/wine-e2e-runtime"
 mkdir -p "$runtime" && chmod 700 "$runtime"
 shot="$shots/wine-e2e.png"
 
-# board COMMAND: the board reader on a fresh screenshot at zoom 1; its output is in $out.
-board() {
-    read -r cx cy cw ch < <(client_geometry "$win")
-    import -window root "$shot"
-    out=$(XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=offscreen "$board" "$1" "$shot" "$cx" "$cy" "$cw" "$ch" 1 2>&1)
-}
-slot0_filled() { board look && grep -q '^slot 0 #' <<<"$out"; }
+slot0_filled() { holds_letter "slot 0"; }
 
 # play EXE: starts the program, reads the board, drags a letter into the row, closes it.
 play() {
@@ -45,7 +39,7 @@ play() {
     board look
     grep -q '^slot 0 empty' <<<"$out" || fail "slot 0 is not empty before the drag: $out"
     echo "the board reads whole: $(grep -c '^cell .* #' <<<"$out") cells with a letter"
-    drag_cell_1_2_to_slot_0 "$win"
+    drag_cell_1_2_to_slot_0
     until_true 10 slot0_filled || fail "no letter came into slot 0: $out"
     grep -q '^cell 1 2 empty' <<<"$out" || fail "cell (1, 2) still shows a letter: $out"
     echo "the tile from cell (1, 2) lies in $(grep '^slot 0' <<<"$out" | cut -d' ' -f1-3)"

@@ -7,10 +7,8 @@
 #include "board.h"
 #include "graphicscolor.h"
 #include "lettertile.h"
-#include "platform.h"
 
 #include <QAccessibleWidget>
-#include <QAction>
 #include <QHash>
 #include <QLabel>
 #include <QPointer>
@@ -21,6 +19,8 @@
 
 namespace BoardAccessibility {
 namespace {
+
+void AnnounceCursor(TLetterTile *tile);
 
 // The board, while it is whole: the painted row and its slots read its game, which is gone once
 // the window is being destroyed, though the widget still hides its children then.
@@ -64,29 +64,12 @@ QString SlotWords(int slot)
 // The answer row as it stands: "К, О, пусто, пусто".
 QString RowWords(const TBoard &board)
 {
-    const TTask *task = board.Game().CurrentTask();
     QStringList windows;
-    for (int num : board.Game().Answer) {
-        if (num < 0 || !task) {
-            windows << QStringLiteral("пусто");
-            continue;
-        }
-        const TCoords cell = NumToCoords(num);
-        windows << task->Letters[cell.r][cell.c].Letter;
+    for (int slot = 0; slot < board.Game().Answer.size(); ++slot) {
+        const TLetter *letter = board.Game().SlotLetter(slot);
+        windows << (letter ? letter->Letter : QStringLiteral("пусто"));
     }
     return windows.join(QStringLiteral(", "));
-}
-
-// The tile on a home cell of the level on screen, wherever it lies; null with no level.
-TLetterTile *TileOfCell(const TBoard *board, int cell)
-{
-    const TTask *task = board ? board->Game().CurrentTask() : nullptr;
-    if (!task || cell < 0 || cell >= TaskGridCells)
-        return nullptr;
-    const TCoords c = NumToCoords(cell);
-    TLetterTile *tile = task->Letters[c.r][c.c].Image;
-    // A freed tile has left the board already.
-    return tile && tile->parent() == board ? tile : nullptr;
 }
 
 // The task lines of the boards.
@@ -118,53 +101,6 @@ QString TaskAddition(const QWidget *title)
                      .arg(tile->Letter(), ColourWord(tile->Color()));
     return words.join(QLatin1Char(' '));
 }
-
-// A laid-out control seen in another role than its kind's, with its own name and press action.
-struct TExposure
-{
-    QAccessible::Role Role;
-    std::function<QString()> Name;
-    std::function<void()> Press;
-    std::function<bool()> Pressable;
-
-    bool CanPress() const { return Press && (!Pressable || Pressable()); }
-};
-
-QHash<const QObject *, TExposure> &Exposed()
-{
-    static QHash<const QObject *, TExposure> exposed;
-    return exposed;
-}
-
-class TExposedAccessible : public QAccessibleWidget
-{
-public:
-    TExposedAccessible(QWidget *widget, TExposure exposure)
-        : QAccessibleWidget(widget, exposure.Role), Exposure(std::move(exposure))
-    {
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return Exposure.Name();
-        return QAccessibleWidget::text(t);
-    }
-    QStringList actionNames() const override
-    {
-        return Exposure.CanPress() ? QStringList{pressAction()} : QAccessibleWidget::actionNames();
-    }
-    void doAction(const QString &name) override
-    {
-        if (Exposure.CanPress() && name == pressAction())
-            QMetaObject::invokeMethod(widget(), Exposure.Press, Qt::QueuedConnection);
-        else
-            QAccessibleWidget::doAction(name);
-    }
-
-private:
-    TExposure Exposure;
-};
 
 QAccessibleInterface *GridOf(const TBoard *board);
 
@@ -282,8 +218,9 @@ private:
     QVector<TLetterTile *> Tiles() const
     {
         QVector<TLetterTile *> tiles;
-        for (int cell = 0; cell < TaskGridCells; ++cell)
-            if (TLetterTile *tile = TileOfCell(Alive(Board), cell))
+        const TBoard *board = Alive(Board);
+        for (int cell = 0; board && cell < TaskGridCells; ++cell)
+            if (TLetterTile *tile = board->TileAt(cell))
                 tiles.append(tile);
         return tiles;
     }
@@ -343,14 +280,7 @@ private:
     // The letter lying in this slot, null while it is empty.
     const TLetter *Letter() const
     {
-        if (!isValid())
-            return nullptr;
-        const int num = Board->Game().Answer[Index];
-        const TTask *task = Board->Game().CurrentTask();
-        if (num < 0 || !task)
-            return nullptr;
-        const TCoords cell = NumToCoords(num);
-        return &task->Letters[cell.r][cell.c];
+        return isValid() ? Board->Game().SlotLetter(Index) : nullptr;
     }
 
     QAccessibleInterface *Row;
@@ -507,8 +437,6 @@ QAccessibleInterface *Factory(const QString &className, QObject *object)
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
         return nullptr;
-    if (const auto exposure = Exposed().constFind(object); exposure != Exposed().cend())
-        return new TExposedAccessible(widget, *exposure);
     if (className == QLatin1String(TLetterTile::staticMetaObject.className()))
         return new TTileAccessible(static_cast<TLetterTile *>(widget));
     if (auto *board = qobject_cast<TBoard *>(widget))
@@ -560,9 +488,13 @@ void SayTask(QLabel *title)
 }
 
 // Says the task that no one has heard yet, once a screen reader has taken the window in.
+// How long a screen reader may still be taking in a window that has just come to the front, as
+// the window's platform has it (Install).
+std::chrono::milliseconds WindowTakenIn{0};
+
 void SayTaskOnceTakenIn(QLabel *title)
 {
-    QTimer::singleShot(Platform::WindowTakenIn(), title, [title] {
+    QTimer::singleShot(WindowTakenIn, title, [title] {
         title->setProperty(TakenInProperty, true);
         // Where nothing needs taking in (the page), a window in front as its level came may
         // have said it already.
@@ -629,46 +561,6 @@ private:
     bool First = true;
 };
 
-} // namespace
-
-void Install(TBoard *board, QLabel *title)
-{
-    static TScreenReaderStarts screenReaderStarts;
-    static const bool installed = (QAccessible::installFactory(Factory),
-                                   QAccessible::installActivationObserver(&screenReaderStarts), true);
-    Q_UNUSED(installed);
-    Titles().insert(board, title);
-    QObject::connect(board, &QObject::destroyed, [board] { Titles().remove(board); });
-    new TWindowComesToFront(board, title);
-    ForgetEarlierInterface<TBoardAccessible>(board);
-}
-
-void InstallWindow(TBoard *board, QLabel *title, std::function<void()> readTask,
-                   std::function<bool()> readable, QLabel *about, QAction *aboutCommand)
-{
-    // The names are read from the controls themselves, which outlive what is asked of them.
-    Install(board, title);
-    // The task line reads itself aloud, as a tap on it does, while speech is there.
-    ExposeAs(
-        title, QAccessible::StaticText, [title] { return title->text(); },
-        [board, read = std::move(readTask)] {
-            if (board->MayAct())
-                read();
-        },
-        std::move(readable));
-    ExposeAs(
-        about, QAccessible::Button, [] { return QStringLiteral("О программе"); },
-        [aboutCommand] { aboutCommand->trigger(); });
-}
-
-void ExposeAs(QWidget *widget, QAccessible::Role role, std::function<QString()> name,
-              std::function<void()> press, std::function<bool()> pressable)
-{
-    Exposed().insert(widget, {role, std::move(name), std::move(press), std::move(pressable)});
-    QObject::connect(widget, &QObject::destroyed, [widget] { Exposed().remove(widget); });
-    ForgetEarlierInterface<TExposedAccessible>(widget);
-}
-
 void AnnounceTask(QLabel *title)
 {
     // Said once the level is on screen, after the feedback, with the cursor where it starts;
@@ -709,6 +601,27 @@ void AnnounceEdge(TBoard *board)
     Announcer::Announce(board, EdgeWord());
 }
 
+} // namespace
+
+void Install(TBoard *board, QLabel *title, std::chrono::milliseconds windowTakenIn)
+{
+    static TScreenReaderStarts screenReaderStarts;
+    static const bool installed = (QAccessible::installFactory(Factory),
+                                   QAccessible::installActivationObserver(&screenReaderStarts), true);
+    Q_UNUSED(installed);
+    WindowTakenIn = windowTakenIn;
+    Titles().insert(board, title);
+    QObject::connect(board, &QObject::destroyed, [board] { Titles().remove(board); });
+    new TWindowComesToFront(board, title);
+    ForgetEarlierInterface<TBoardAccessible>(board);
+    QObject::connect(board, &TBoard::LevelLaidOut, title, [title] { AnnounceTask(title); });
+    QObject::connect(board, &TBoard::LetterPlaced, board,
+                     [board](TLetterTile *tile, int slot) { AnnouncePlacement(board, tile, slot); });
+    QObject::connect(board, &TBoard::CursorCameTo, board, &AnnounceCursor);
+    QObject::connect(board, &TBoard::CursorHidden, board, [board] { AnnounceCursorHidden(board); });
+    QObject::connect(board, &TBoard::EdgeMet, board, [board] { AnnounceEdge(board); });
+}
+
 void AnnounceRow(TBoard *board)
 {
     Announcer::Announce(board, GridRowWords(*board, NumToCoords(board->Cursor().Cell()).r));
@@ -739,7 +652,7 @@ QString GridRowWords(const TBoard &board, int row)
 {
     QStringList letters;
     for (int c = 0; c < TaskGridWidth; ++c) {
-        const TLetterTile *tile = TileOfCell(&board, row * TaskGridWidth + c);
+        const TLetterTile *tile = board.TileAt(row * TaskGridWidth + c);
         if (!tile || board.Game().AnswerHas(tile->Tag))
             letters << QStringLiteral("пусто");
         else

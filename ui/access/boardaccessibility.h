@@ -9,12 +9,10 @@
 // nothing.
 #pragma once
 
-#include <QAccessible>
 #include <QString>
 
-#include <functional>
+#include <chrono>
 
-class QAction;
 class QColor;
 class QLabel;
 class QWidget;
@@ -23,35 +21,14 @@ class TLetterTile;
 
 namespace BoardAccessibility {
 
-// Makes the board and its tiles known to assistive technology, with title as its task line;
-// call it once the window's controls exist.
-void Install(TBoard *board, QLabel *title);
+// Makes the board and its tiles known to assistive technology, with title as its task line, and
+// tells what the board reports: a new task as its level is laid out (with the letter the cursor
+// stands on, and whether the letters are new), a letter placed ("А — четвёртое окошко: К, О,
+// З, А"), the cursor's moves and the grid's edge. windowTakenIn is how long a screen reader may
+// still be taking in a window that has just come to the front (Platform::WindowTakenIn): the
+// first task is said after it. Call it once the window's controls exist.
+void Install(TBoard *board, QLabel *title, std::chrono::milliseconds windowTakenIn);
 
-// The whole window: the board made known as Install does, and the controls around it. The task
-// line title, pressed, has readTask read the task aloud while the board may act, and offers the
-// press while speech is there (readable()); about is the button «О программе», whose press
-// triggers aboutCommand.
-void InstallWindow(TBoard *board, QLabel *title, std::function<void()> readTask,
-                   std::function<bool()> readable, QLabel *about, QAction *aboutCommand);
-
-// Shows a laid-out control to assistive technology in the given role, named by name(); a press
-// action, if given, runs from the event loop, so that the caller is not kept waiting. It is
-// offered only while pressable(), if given, holds.
-void ExposeAs(QWidget *widget, QAccessible::Role role, std::function<QString()> name,
-              std::function<void()> press = {}, std::function<bool()> pressable = {});
-
-// A level is being built and the task line is about to show its task: a new one, or the same
-// one laid out anew after a wrong word. The task is said once the level is on screen, with the
-// letter the cursor stands on and whether the letters are new.
-void AnnounceTask(QLabel *title);
-// A tile has come into a slot of the answer row: "А — четвёртое окошко: К, О, З, А".
-void AnnouncePlacement(TBoard *board, TLetterTile *tile, int slot);
-// The keyboard cursor has come onto the cell of this tile, or shown there.
-void AnnounceCursor(TLetterTile *tile);
-// A press of the pointer has hidden the keyboard cursor.
-void AnnounceCursorHidden(TBoard *board);
-// The keyboard cursor stays where it is: the grid ends there.
-void AnnounceEdge(TBoard *board);
 // The row of the grid the cursor is on, letter by letter with their colours.
 void AnnounceRow(TBoard *board);
 // A praise or a try-again has come on screen: said at once, cutting short what is still said.

@@ -3,8 +3,9 @@
 
 #include "titlereader.h"
 
-#include <QLabel>
-#include <QMouseEvent>
+#include "clickablelabel.h"
+
+#include <QEvent>
 #include <QTimer>
 
 #include <chrono>
@@ -15,7 +16,7 @@ namespace {
 constexpr std::chrono::milliseconds FirstFrameSettles{500};
 } // namespace
 
-TTitleReader::TTitleReader(QLabel *title, TSpeaker *speaker)
+TTitleReader::TTitleReader(TClickableLabel *title, TSpeaker *speaker)
     : QObject(title), Title(title), Speaker(speaker)
 {
     title->installEventFilter(this);
@@ -33,11 +34,7 @@ void TTitleReader::Read(const QString &text)
 
 void TTitleReader::ShowAvailability(bool available)
 {
-    if (available)
-        Title->setCursor(Qt::PointingHandCursor);
-    else
-        Title->unsetCursor();
-    Pressed = false;
+    Title->SetClickable(available);
 }
 
 void TTitleReader::StartSpeakerSoon()
@@ -50,30 +47,7 @@ void TTitleReader::StartSpeakerSoon()
 
 bool TTitleReader::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != Title)
-        return false;
-    switch (event->type()) {
-    case QEvent::Paint:
+    if (watched == Title && event->type() == QEvent::Paint)
         StartSpeakerSoon();
-        return false;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: // a quick second tap
-    case QEvent::MouseButtonRelease: {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        if (!Speaker || !Speaker->Available() || mouse->button() != Qt::LeftButton)
-            return false;
-        if (event->type() != QEvent::MouseButtonRelease) {
-            Pressed = true;
-            return true;
-        }
-        // Letting go away from the title takes the tap back, as with a button.
-        const bool tap = Pressed && Title->rect().contains(mouse->position().toPoint());
-        Pressed = false;
-        if (tap)
-            emit Tapped();
-        return true;
-    }
-    default:
-        return false;
-    }
+    return false;
 }

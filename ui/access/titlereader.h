@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Timparo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Lets the title line read the task aloud: while speech is available the title shows the hand
-// pointer and a click or a tap on it asks for the task; otherwise it stays plain text and its
-// events pass on as before.
+// Lets the title line read the task aloud: while speech is available the title is clickable (the
+// hand pointer, a click or a tap, a press of assistive technology); otherwise it stays plain text
+// and its events pass on as before.
 #pragma once
 
 #include "speaker.h"
@@ -11,7 +11,7 @@
 #include <QObject>
 #include <QPointer>
 
-class QLabel;
+class TClickableLabel;
 
 class TTitleReader : public QObject
 {
@@ -19,15 +19,11 @@ class TTitleReader : public QObject
 
 public:
     // Watches title, which owns the reader, and starts speaker once the title is first painted.
-    TTitleReader(QLabel *title, TSpeaker *speaker);
+    TTitleReader(TClickableLabel *title, TSpeaker *speaker);
 
     // Says text, when speech is available.
     void Read(const QString &text);
     bool Available() const { return Speaker && Speaker->Available(); }
-
-signals:
-    // A left click or a finger's tap on the title, pressed and let go over it.
-    void Tapped();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -36,8 +32,7 @@ private:
     void ShowAvailability(bool available);
     void StartSpeakerSoon();
 
-    QLabel *Title;
+    TClickableLabel *Title;
     QPointer<TSpeaker> Speaker;
     bool Started = false;
-    bool Pressed = false;
 };

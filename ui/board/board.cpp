@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board.h"
 
-#include "boardaccessibility.h"
 #include "boardpainter.h"
 #include "chars.h"
 #include "feedbackinput.h"
@@ -55,10 +54,10 @@ TBoard::~TBoard() = default;
 
 void TBoard::SetFeedbackUp(bool up)
 {
-    if (up)
-        Held = std::make_unique<TFeedbackInput>(window());
-    else
+    if (!up)
         Held.reset();
+    else if (!Held)
+        Held = std::make_unique<TFeedbackInput>(window());
 }
 
 TBoardGeometry TBoard::Geometry() const
@@ -82,7 +81,8 @@ QPoint TBoard::HomeOf(const TLetterTile *tile) const
 void TBoard::paintEvent(QPaintEvent *)
 {
     // Before the first level there is no word, and so no answer row, to paint.
-    TBoardPainter(this, Zoom()).PaintBoard(Geometry(), GameState.CurrentTask(), KeyCursor);
+    const bool answerRow = GameState.CurrentTask() != nullptr;
+    TBoardPainter(this, Zoom()).PaintBoard(Geometry(), answerRow, KeyCursor);
 }
 
 void TBoard::LayOutTiles()
@@ -139,9 +139,18 @@ void TBoard::FreeTile(TLetterTile *tile)
 
 void TBoard::RepaintNow()
 {
-    // Painted before returning, in one pass: the update request that making and freeing tiles
-    // has already queued is answered now, so the new tiles are not painted a second time when
-    // the event loop comes to it.
+    // The level's last step: the cursor starts on its top-left cell, and the level is on screen
+    // before it is told.
+    CursorToNewLevel();
+    PaintNow();
+    emit LevelLaidOut();
+}
+
+void TBoard::PaintNow()
+{
+    // Painted before returning, in one pass: the update request that making, moving and freeing
+    // tiles has already queued is answered now, so they are not painted a second time when the
+    // event loop comes to it.
     update();
     QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
 }
@@ -199,11 +208,23 @@ void TBoard::DropIntoSlot(TLetterTile *tile, int slot)
 {
     tile->MoveOnBoard(Geometry().SnapPos(slot, tile->BoardSize().width()));
     GameState.Place(tile->Tag, slot);
-    BoardAccessibility::AnnouncePlacement(this, tile, slot);
-    // Drawn in its slot before the row is judged. Input stays queued for after the judging.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    // May free this tile: nothing touches it afterwards.
+    emit LetterPlaced(tile, slot);
+    if (!GameState.RowFull())
+        return;
+    // The pupil's input waits from now on; the tile is drawn in its slot, and the row is judged
+    // from the event loop once this drop has returned, so that nothing the judging brings (the
+    // feedback, the next level, which frees this tile) runs inside the drop's handler.
+    SetFeedbackUp(true);
+    PaintNow();
+    QMetaObject::invokeMethod(this, &TBoard::JudgeRow, Qt::QueuedConnection);
+}
+
+void TBoard::JudgeRow()
+{
     GameState.ApplyResult();
+    // A row built anew meanwhile brings no feedback: the input that waited goes on.
+    if (!GameState.FeedbackPending())
+        SetFeedbackUp(false);
 }
 
 bool TBoard::UnderModalWindow()
@@ -328,7 +349,8 @@ void TBoard::keyPressEvent(QKeyEvent *event)
     default:
         return QWidget::keyPressEvent(event);
     }
-    if (!MayAct() || !GameState.CurrentTask())
+    // While a feedback is up no key comes here (TFeedbackInput).
+    if (!GameState.CurrentTask())
         return;
     EndLostDrag();
     // The first key only shows the cursor where it stands: no letter moves before the pupil has
@@ -354,18 +376,18 @@ void TBoard::ShowCursor(bool shown)
     shown ? KeyCursor.Show() : KeyCursor.Hide();
     UpdateCursorCell();
     if (shown)
-        BoardAccessibility::AnnounceCursor(TileUnderCursor());
+        emit CursorCameTo(TileUnderCursor());
     else
-        BoardAccessibility::AnnounceCursorHidden(this);
+        emit CursorHidden();
 }
 
 void TBoard::MoveCursor(TCursor::TMove move)
 {
     UpdateCursorCell();
     if (!KeyCursor.Move(move))
-        return BoardAccessibility::AnnounceEdge(this);
+        return emit EdgeMet();
     UpdateCursorCell();
-    BoardAccessibility::AnnounceCursor(TileUnderCursor());
+    emit CursorCameTo(TileUnderCursor());
 }
 
 void TBoard::CursorToNewLevel()

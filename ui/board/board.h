@@ -5,11 +5,15 @@
 // picture, the letter tiles on it, dragging them into the row, and the keyboard's cursor over
 // the grid. The main window is built on it and adds what surrounds the board: its laid-out
 // controls and their zoom, the feedback, the question before closing, "?" and speech. Assistive
-// technology reads the board through this class alone.
+// technology reads the board through this class alone, and hears what it reports (its signals);
+// the board names neither.
 //
 // The board is the window's own surface rather than a child of it: a letter dragged over the
 // title or "?" is drawn above them, and every tile is a child of the window, as the layout has
-// always stacked and described them.
+// always stacked and described them. A board widget of its own over the client area, stacked so
+// that its letters stay above the title and "?", takes the presses meant for both (a click on
+// "?" then opened nothing) and adds an unnamed client to what assistive technology reads of the
+// window; stacked below "?", its letters pass under it.
 #pragma once
 
 #include "boardgeometry.h"
@@ -67,6 +71,19 @@ public:
     void SetColourMarks(bool shown);
     bool ColourMarks() const { return ColourMarksShown; }
 
+signals:
+    // What has changed on the board, for assistive technology and the window to tell.
+    // A letter has come into a slot of the answer row, by the mouse, a key or a press.
+    void LetterPlaced(TLetterTile *tile, int slot);
+    // The keyboard's cursor has shown, or moved, on the cell of this tile.
+    void CursorCameTo(TLetterTile *tile);
+    // A press of the pointer has hidden the keyboard's cursor.
+    void CursorHidden();
+    // An arrow met the grid's edge: the cursor stays where it is.
+    void EdgeMet();
+    // A level, or the same one anew, is laid out and painted, its cursor on the top-left cell.
+    void LevelLaidOut();
+
 public slots:
     void Image1MouseDown(TLetterTile *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
                          int X, int Y);
@@ -77,15 +94,13 @@ public slots:
 protected:
     // Every tile lies under this control (and those above it), above every other.
     void StackTilesUnder(QWidget *control) { TilesUnder = control; }
-    // While a feedback is up the gate above is closed, and the pupil's input waits or is
-    // dropped (TFeedbackInput); set back, what waited is handed on.
+    // From the drop that fills the row to the end of its feedback the gate above is closed, and
+    // the pupil's input waits or is dropped (TFeedbackInput); set back, what waited is handed on.
     void SetFeedbackUp(bool up);
     // Ends a drag whose release can no longer come: the tile goes home, nothing is recorded.
     void CancelDrag();
     // Every tile to its place at the window's width and zoom: home in the grid, or its slot.
     void LayOutTiles();
-    // A new level starts with the cursor on its top-left cell.
-    void CursorToNewLevel();
 
     void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;
@@ -109,6 +124,10 @@ private:
     void ShowCursor(bool shown);
     void MoveCursor(TCursor::TMove move);
     void UpdateCursorCell();
+    // A new level starts with the cursor on its top-left cell.
+    void CursorToNewLevel();
+    // Paints the board before returning.
+    void PaintNow();
 
     // Whether a modal window (the exit question, the about window, a message) is up: the board
     // takes no letter then, whatever reaches it.
@@ -122,6 +141,8 @@ private:
     // Snaps the tile into a free slot, records it and judges the row: a drop with the mouse, a
     // key or assistive technology all end here.
     void DropIntoSlot(TLetterTile *tile, int slot);
+    // Judges the full row: what a drop into its last free slot has queued.
+    void JudgeRow();
     // Where the tile of a home cell rests in the grid.
     QPoint HomeOf(const TLetterTile *tile) const;
 

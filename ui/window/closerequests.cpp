@@ -3,6 +3,7 @@
 #include "closerequests.h"
 
 #include "exitquestion.h"
+#include "platform.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -13,6 +14,8 @@
 TCloseRequests::TCloseRequests(QWidget *window) : QObject(window), Window(window)
 {
     window->installEventFilter(this);
+    // A close request made over the about window waits for it instead of being lost.
+    Platform::HandOverBlockedCloseRequests(window, [this] { RequestedWhileBlocked(); });
 }
 
 bool TCloseRequests::Ask()

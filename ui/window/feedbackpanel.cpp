@@ -5,10 +5,9 @@
 #include "graphicscolor.h"
 #include "picturebox.h"
 
-#include "platform.h"
-
 #include <QCoreApplication>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 #include <utility>
 
@@ -82,9 +81,9 @@ void TFeedbackPanel::Show(const QString &text, TGraphicsColor color, TPictureBox
     // Above every tile, below the status bar and the message panel.
     picture->stackUnder(PictureUnder);
     picture->show();
-    Platform::WaitOut(Duration, Panel, [this, picture, over = std::move(over)] {
-        // Whatever the platform has queued by now came while the feedback was up.
-        QCoreApplication::processEvents();
+    // The event loop goes on meanwhile, on the desktop as in a page's one thread: the window
+    // paints and answers the desktop, and the pupil's input waits at the window's gate.
+    QTimer::singleShot(Duration, Panel, [this, picture, over = std::move(over)] {
         picture->hide();
         Panel->hide();
         Text->clear();

@@ -27,9 +27,8 @@ public:
     TFeedbackPanel(QWidget *panel, QPlainTextEdit *text, QWidget *pictureUnder,
                    std::chrono::milliseconds duration);
 
-    // Shows the text in the colour with the picture for the feedback's time; then hides all of
-    // it again, empties the text box and calls over. Returns after that on the desktop, at once
-    // in a page (Platform::WaitOut).
+    // Shows the text in the colour with the picture and returns; once the feedback's time is
+    // over, a timer hides all of it again, empties the text box and calls over.
     void Show(const QString &text, TGraphicsColor color, TPictureBox *picture,
               std::function<void()> over);
 

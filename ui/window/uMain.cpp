@@ -3,6 +3,7 @@
 #include "uMain.h"
 
 #include "boardaccessibility.h"
+#include "clickablelabel.h"
 #include "closerequests.h"
 #include "colourmark.h"
 #include "feedbackpanel.h"
@@ -14,12 +15,12 @@
 #include "ui_uMain.h"
 #include "wholedialogs.h"
 #include "windowcommands.h"
+#include "windowzoom.h"
 #include "zoomrules.h"
 
 #include <QCloseEvent>
 #include <QDialog>
 #include <QMessageBox>
-#include <QMouseEvent>
 
 TForm1::TForm1(QWidget *parent, std::chrono::milliseconds feedbackDuration)
     : TBoard(parent), ui(std::make_unique<Ui::TForm1>())
@@ -32,12 +33,8 @@ TForm1::TForm1(QWidget *parent, std::chrono::milliseconds feedbackDuration)
     setupFonts();
     setupStatusBar();
     setupControls();
-    // "?" and F1 open the about window.
-    Commands = new TWindowCommands(this, [this] { Label2Click(); });
-    BoardAccessibility::InstallWindow(
-        this, ui->Label1, [this] { ReadTaskAloud(); },
-        [this] { return TitleReader && TitleReader->Available(); }, ui->Label2, Commands->About());
-    Closing = new TCloseRequests(this);
+    setupCommands();
+    setupClosing();
 }
 
 TForm1::~TForm1() = default;
@@ -72,7 +69,6 @@ void TForm1::setupControls()
     // sits at its bottom to stay whole.
     ui->Label2->resize(ui->Label2->sizeHint().width(), ui->Label2->height());
     ui->Label2->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-    ui->Label2->installEventFilter(this);
     // The status bar and the message panel lie above every picture, label and tile.
     ui->StatusBar1->raise();
     ui->MessagePanel->raise();
@@ -80,6 +76,49 @@ void TForm1::setupControls()
     // "?" sized above: the layout takes it as it is now.
     Layout = std::make_unique<TZoomedLayout>(this, ui->Label2, ui->StatusBar1);
     Layout->Resized(size());
+    // What assistive technology reads of the window: the board, its task line among the
+    // controls, and "?" as the button it is. The task line is plain text until speech is there.
+    BoardAccessibility::Install(this, ui->Label1, Platform::WindowTakenIn());
+    ui->Label1->SetAccessibleRole(QAccessible::StaticText);
+    ui->Label1->SetClickable(false);
+    ui->Label2->SetAccessibleRole(QAccessible::Button, [] { return QStringLiteral("О программе"); });
+}
+
+void TForm1::setupCommands()
+{
+    // F1 to F11 (TWindowCommands); F11's full screen is followed by the zoom (FollowScreen).
+    Commands = new TWindowCommands(this, [this] { Label2Click(); });
+    // A click, a tap or a press of assistive technology on "?" or the task line, asked at the
+    // gate: a press of assistive technology comes straight from the event loop, even during a
+    // feedback, where a click would wait.
+    connect(ui->Label2, &TClickableLabel::clicked, this, [this] {
+        if (MayAct())
+            Commands->About()->trigger();
+    });
+    connect(ui->Label1, &TClickableLabel::clicked, this, [this] {
+        if (MayAct())
+            ReadTaskAloud();
+    });
+}
+
+void TForm1::setupClosing()
+{
+    // Every close request, the ones the desktop makes over a modal window among them, asked once.
+    Closing = new TCloseRequests(this);
+}
+
+TWindowZoom &TForm1::FollowScreen()
+{
+    if (!ScreenZoom)
+        ScreenZoom = new TWindowZoom(this);
+    return *ScreenZoom;
+}
+
+void TForm1::SetAboutForm(QDialog *aboutForm)
+{
+    AboutForm = aboutForm;
+    if (AboutForm)
+        TWholeDialogs::Keep(AboutForm);
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -132,18 +171,6 @@ void TForm1::FormResize()
         LayOutTiles();
 }
 
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == ui->Label2 && event->type() == QEvent::MouseButtonRelease) {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton &&
-            ui->Label2->rect().contains(mouse->position().toPoint()))
-            Commands->About()->trigger();
-        return true;
-    }
-    return TBoard::eventFilter(watched, event);
-}
-
 void TForm1::Label2Click()
 {
     // Never over a feedback, however the click came: the feedback could not end before it.
@@ -154,7 +181,6 @@ void TForm1::Label2Click()
 void TForm1::SetSpeaker(TSpeaker *speaker)
 {
     TitleReader = new TTitleReader(ui->Label1, speaker);
-    connect(TitleReader, &TTitleReader::Tapped, this, &TForm1::ReadTaskAloud);
 }
 
 void TForm1::ReadTaskAloud()
@@ -190,9 +216,6 @@ void TForm1::FormCloseQuery(bool &CanClose)
 
 void TForm1::SetTitle(const QString &text)
 {
-    // A new title is a new level, or the same one laid out anew.
-    BoardAccessibility::AnnounceTask(ui->Label1);
-    CursorToNewLevel();
     ui->Label1->setText(text);
     ui->Label1->adjustSize();
 }
@@ -219,11 +242,9 @@ void TForm1::ShowFeedback(const QString &text, TGraphicsColor color, TPictureBox
     // Keys and commands are dropped, presses and close requests wait: they were meant for the
     // board that the feedback is about to replace.
     SetFeedbackUp(true);
-    Commands->setEnabled(false);
     // Said at once, cutting short whatever a screen reader is still saying.
     BoardAccessibility::AnnounceFeedback(this, text);
     Feedback->Show(text, color, picture, [this] {
-        Commands->setEnabled(true);
         SetFeedbackUp(false);
         // The next board is built now, before any input that waited reaches it.
         FeedbackOver();

@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window, built on the board it shows: the laid-out controls around the board at the
 // window's zoom, the feedback after a full row, the question before closing, "?" and the task
-// read aloud.
+// read aloud. It makes what serves it in its setup steps: the commands F1 to F11 and the clicks
+// on "?" and the task line (setupCommands), every close request asked once (setupClosing), the
+// zoom that follows its screen and F11's full screen (FollowScreen), the about window and every
+// message kept whole on the screen (SetAboutForm, ShowMessage).
 #pragma once
 
 #include "board.h"
@@ -18,6 +21,7 @@ class TPictureBox;
 class TSpeaker;
 class TTitleReader;
 class TWindowCommands;
+class TWindowZoom;
 
 namespace Ui {
 class TForm1;
@@ -35,8 +39,8 @@ public:
                     std::chrono::milliseconds feedbackDuration = FeedbackDuration);
     ~TForm1() override;
 
-    // The window that "?" opens.
-    void SetAboutForm(QDialog *aboutForm) { AboutForm = aboutForm; }
+    // The window that "?" and F1 open, kept whole on its screen (TWholeDialogs).
+    void SetAboutForm(QDialog *aboutForm);
     // What reads the task aloud when the title is tapped; without one the title is text alone.
     void SetSpeaker(TSpeaker *speaker);
 
@@ -50,6 +54,10 @@ public:
 
     // Every request to close the window, the ones a modal window held back among them.
     TCloseRequests &CloseRequests() { return *Closing; }
+    // From now on the zoom follows the window's screen and state (TWindowZoom), as the program
+    // has it; made once. Without it the window stays at the zoom it is given, as most tests
+    // have it.
+    TWindowZoom &FollowScreen();
 
 public slots:
     // Reads the task on screen aloud, when speech is available.
@@ -60,12 +68,13 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void setupFonts();
     void setupStatusBar();
     void setupControls();
+    void setupCommands();
+    void setupClosing();
 
     void FormShow();
     void FormResize();
@@ -89,4 +98,5 @@ private:
     TWindowCommands *Commands = nullptr; // every command of the window, F1 to F11
     std::unique_ptr<TFeedbackPanel> Feedback;
     TCloseRequests *Closing = nullptr;
+    TWindowZoom *ScreenZoom = nullptr;
 };

@@ -3,9 +3,9 @@
 
 // The main window's commands, each an action on its key: F1 the about window, F2 the row of the
 // grid under the cursor read out, F3 the colour marks, F11 full screen; F3 and F11 say what they
-// did, for a pupil who does not see the screen. They are one group, which the window disables as
-// one while a feedback is up: a command was meant for the board that is going away. "?" and
-// assistive technology trigger the same actions, so the rule holds for them too.
+// did, for a pupil who does not see the screen. While a feedback is up their keys are dropped with
+// every other key at the board's gate (TFeedbackInput): a command was meant for the board that is
+// going away; a click on "?" waits there, and assistive technology's press asks the same gate.
 #pragma once
 
 #include <QActionGroup>

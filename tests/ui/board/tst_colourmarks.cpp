@@ -510,6 +510,7 @@ void ColourMarksTest::theKeyTurnsThemOnAndOff()
     watcher.OnFirstSight = [this] { PressKey(*Form, Qt::Key_F3); };
     for (int cell : {1, 2, 4, 5, 6})
         Form->PlaceByKey(TileAt(*Form, cell));
+    QVERIFY(TurnOver(*Form));
     QVERIFY(watcher.Seen.panelShown);
     QVERIFY(!Form->ColourMarks());
     QCOMPARE(Notifications.filter(QStringLiteral("Метки цветов")).size(), 2);

@@ -218,6 +218,7 @@ void KeyboardTest::aNewBoardStartsWithTheCursorShownOnTheTopLeftCell()
         WalkTo(cell);
         Key(Qt::Key_Space);
     }
+    QVERIFY(TurnOver(*Form));
     QVERIFY(watcher.Seen.panelShown);
     // Still shown for the keyboard's pupil, on the first letter of the new board.
     QCOMPARE(Keys().Cell(), 0);
@@ -306,7 +307,7 @@ void KeyboardTest::f1OpensTheAboutWindowAsTheQuestionMarkDoes()
         about.accept();
     });
     Key(Qt::Key_F1);
-    QCOMPARE(answerer.Asked, 1);
+    QTRY_COMPARE(answerer.Asked, 1);
     QVERIFY(wasModal);
     QVERIFY(!about.isVisible());
     // F1 is no move on the board: the cursor stays hidden, and the game is as it was.

@@ -27,7 +27,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QThread>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <qpa/qwindowsysteminterface.h>
@@ -377,7 +376,7 @@ void TortureTest::randomInputBreaksNothing()
 
     OpenWindow(Form, std::chrono::milliseconds(1), nullptr, [this](TForm1 &form) {
         form.SetAboutForm(new TAboutForm(&form));
-        Zoom = new TWindowZoom(&form);
+        Zoom = &form.FollowScreen();
     });
     if (QTest::currentTestFailed())
         return;
@@ -433,26 +432,26 @@ void TortureTest::randomInputBreaksNothing()
         {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_F1, Qt::NoModifier},
         {Qt::Key_A, Qt::NoModifier},         {Qt::Key_Right, Qt::ControlModifier},
     };
-    // A few keys queued as the platform queues them, as soon as a feedback is up: from inside
-    // its wait, which is the one event loop this test runs.
+    // A few keys queued as the platform queues them, as soon as a feedback is up: from the event
+    // loop that runs while it is.
     QTimer feedbackKeys;
     auto *panel = Form->findChild<QWidget *>("MessagePanel");
     bool seenThisFeedback = false;
     connect(&feedbackKeys, &QTimer::timeout, this, [&] {
-        const bool waiting = panel->isVisible() && QThread::currentThread()->loopLevel() > 0;
+        const bool waiting = panel->isVisible();
         if (!waiting || std::exchange(seenThisFeedback, true)) {
             seenThisFeedback &= panel->isVisible();
             return;
         }
-        // Now and then a burst of close requests, which waits for the board that follows, the
-        // window resized and given its size back, a double click on the board.
-        if (in(0, 2) == 0)
-            feedbackCloseRequests();
-        if (in(0, 3) == 0) {
-            const QSize size = Form->size();
-            Resize(QSize(in(600, 1400), in(450, 1000)));
-            Resize(size);
+        for (int k = in(1, 4); k > 0; --k) {
+            ++KeysDuringFeedback;
+            const auto &[key, modifiers] = keys[in(0, int(std::size(keys)) - 1)];
+            for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                QWindowSystemInterface::handleKeyEvent<
+                    QWindowSystemInterface::AsynchronousDelivery>(Form->windowHandle(), type, key,
+                                                                  modifiers);
         }
+        // Now and then a double click on the board.
         if (in(0, 3) == 0) {
             const QPoint at = Form->Zoom().ToWindow(RandomPoint());
             for (int click = 0; click < 2; ++click)
@@ -463,13 +462,20 @@ void TortureTest::randomInputBreaksNothing()
                         type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
                         Qt::LeftButton, type);
         }
-        for (int k = in(1, 4); k > 0; --k) {
-            ++KeysDuringFeedback;
-            const auto &[key, modifiers] = keys[in(0, int(std::size(keys)) - 1)];
-            for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-                QWindowSystemInterface::handleKeyEvent<
-                    QWindowSystemInterface::AsynchronousDelivery>(Form->windowHandle(), type, key,
-                                                                  modifiers);
+        // Now and then a burst of close requests, which waits for the board that follows.
+        if (in(0, 2) == 0)
+            feedbackCloseRequests();
+        // Handed on while the feedback is up, as the event loop that runs meanwhile hands on
+        // input made then: left queued, a slow machine (Wine) may come to it only once the
+        // feedback's timer has built the next board, which is input made after it.
+        QWindowSystemInterface::flushWindowSystemEvents();
+        // Now and then the window resized and given its size back. Last: the resize runs the
+        // event loop, in which a feedback's timer may end it, and what came after would be meant
+        // for the next board.
+        if (in(0, 3) == 0) {
+            const QSize size = Form->size();
+            Resize(QSize(in(600, 1400), in(450, 1000)));
+            Resize(size);
         }
     });
     feedbackKeys.start(0);
@@ -546,6 +552,15 @@ void TortureTest::randomInputBreaksNothing()
                 Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, mark);
             }
         }
+        QCoreApplication::processEvents();
+        // A full row's turn and a modal window played out before the board is looked at: the
+        // feedback ends by a timer, and "?" opens the about window without waiting for it.
+        if (!QTest::qWaitFor(
+                [&] { return Form->MayAct() && !QApplication::activeModalWidget(); }, 60000))
+            QFAIL(qPrintable(QStringLiteral("a turn that never ended, after event %1 (%2), seed %3")
+                                 .arg(n)
+                                 .arg(what)
+                                 .arg(seed)));
         QCoreApplication::processEvents();
         if (!firstTile || firstTile->parent() != Form.get()) {
             ++Levels;

@@ -146,7 +146,7 @@ void TouchTest::aTapOnTheQuestionMarkOpensTheAboutWindowWhoseButtonsAnswerTaps()
     });
     TFingers finger(Form->windowHandle());
     finger.Tap(CentreIn(Form->findChild<QWidget *>("Label2")));
-    QVERIFY(wasModal);
+    QTRY_VERIFY(wasModal);
     QCOMPARE(historyAfterTaps.size(), 3);
     QCOMPARE(pointerAfterTaps, 1);
     QTRY_VERIFY(!about.isVisible());

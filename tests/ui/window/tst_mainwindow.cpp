@@ -385,7 +385,7 @@ void MainWindowTest::questionMarkOpensTheAboutWindowModally()
     });
     const QWidget *question = form.findChild<QWidget *>("Label2");
     QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, question->geometry().center());
-    QCOMPARE(answerer.Asked, 1);
+    QTRY_COMPARE(answerer.Asked, 1);
     QVERIFY(wasModal);
     QVERIFY(!about.isVisible());
     QCOMPARE(form.Game().CurrentWord(), word);

@@ -125,7 +125,7 @@ void OpenAModal(const TDragInHand &drag, bool byF1)
         QTest::keyClick(&drag.Form, Qt::Key_F1);
     else
         about.exec();
-    QCOMPARE(about.result(), int(QDialog::Accepted));
+    QTRY_COMPARE(about.result(), int(QDialog::Accepted));
     QCOMPARE(drag.Answerer.Asked, 1);
     drag.Form.SetAboutForm(nullptr);
 }
@@ -596,7 +596,7 @@ void PlayTest::closeRequestsAskOnceWhateverIsUp()
         QCOMPARE(Form->Game().LevelNum, state == "praise" ? 2 : 1);
     } else if (state == "about window") {
         PressKey(*Form, Qt::Key_F1);
-        QCOMPARE(about.result(), int(QDialog::Accepted));
+        QTRY_COMPARE(about.result(), int(QDialog::Accepted));
     } else {
         DragCentreTo(*Form, TileAt(*Form, RightTiles(*Form)[0]), SlotCentre(*Form, 0));
         RequestClose(*Form);

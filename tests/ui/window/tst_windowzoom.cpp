@@ -120,7 +120,7 @@ void WindowZoomTest::initTestCase()
 
 void WindowZoomTest::init()
 {
-    OpenWindow(Form, Feedback, ZebraLevel, [this](TForm1 &form) { Zoom = new TWindowZoom(&form); });
+    OpenWindow(Form, Feedback, ZebraLevel, [this](TForm1 &form) { Zoom = &form.FollowScreen(); });
 }
 
 void WindowZoomTest::cleanup()
@@ -425,6 +425,7 @@ void WindowZoomTest::f11DuringAFeedbackIsDropped()
     QElapsedTimer clock;
     clock.start();
     dropInto(right.size() - 1);
+    QVERIFY(TurnOver(*Form));
     const qint64 took = clock.elapsed();
     QVERIFY2(took >= Feedback.count() && took < Feedback.count() + 250,
              qPrintable(QString::number(took)));
@@ -466,6 +467,7 @@ void WindowZoomTest::maximisingDuringAFeedbackZoomsThePanelAndPicture()
         }
         QTest::mouseRelease(window, Qt::LeftButton, {}, atStart.ToWindow(SlotCentre(*Form, slot)));
     }
+    QVERIFY(TurnOver(*Form));
     QVERIFY(IsFilled(*Form));
     QCOMPARE(Form->Game().LevelNum, 2);
     CheckLaidOut();

@@ -458,6 +458,7 @@ void ZoomTest::thePraiseIsDrawnInItsFontAtTheZoom()
     };
     for (int cell : RightTiles(*Form))
         PressByAssistiveTechnology(TileAt(*Form, cell));
+    QVERIFY(TurnOver(*Form));
     QVERIFY(watcher.Seen.panelShown);
     QCOMPARE(memo->font().pixelSize(), Form->Zoom().FontPixels(58));
 

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "blockedcloserequests.h"
 
-#include "closerequests.h"
-#include "uMain.h"
-
 #include <QApplication>
+#include <QWidget>
 #include <QWindow>
+
+#include <utility>
 
 #ifdef TIMPARO_X11
 #include <xcb/xcb.h>
@@ -14,7 +14,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <tuple>
-#include <utility>
 
 namespace {
 // Both names are asked for before either answer is awaited: one trip to the X server at
@@ -39,11 +38,13 @@ std::pair<quint32, quint32> Atoms(xcb_connection_t *connection, const char *firs
 } // namespace
 #endif
 
-TBlockedCloseRequests::TBlockedCloseRequests(TForm1 *form) : Form(form)
+TBlockedCloseRequests::TBlockedCloseRequests(QWidget *window, std::function<void()> requested)
+    : QObject(window), Window(window), Requested(std::move(requested))
 {
 #ifdef TIMPARO_X11
     const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    // The offscreen platform answers as X11 too, with no connection to the server.
+    if (!x11 || !x11->connection())
         return;
     std::tie(Protocols, DeleteWindow) =
         Atoms(x11->connection(), "WM_PROTOCOLS", "WM_DELETE_WINDOW");
@@ -59,7 +60,7 @@ TBlockedCloseRequests::~TBlockedCloseRequests()
 bool TBlockedCloseRequests::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
 {
 #ifdef TIMPARO_X11
-    if (eventType != "xcb_generic_event_t" || !Form || !Form->windowHandle())
+    if (eventType != "xcb_generic_event_t" || !Window || !Window->windowHandle())
         return false;
     const auto *event = static_cast<const xcb_generic_event_t *>(message);
     if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
@@ -68,8 +69,8 @@ bool TBlockedCloseRequests::nativeEventFilter(const QByteArray &eventType, void 
     // Without a modal window Qt makes it the window's close event, as always.
     if (request->format == 32 && request->type == Protocols &&
         request->data.data32[0] == DeleteWindow &&
-        request->window == Form->windowHandle()->winId() && QApplication::activeModalWidget())
-        Form->CloseRequests().RequestedWhileBlocked();
+        request->window == Window->windowHandle()->winId() && QApplication::activeModalWidget())
+        Requested();
 #else
     Q_UNUSED(eventType)
     Q_UNUSED(message)

@@ -32,9 +32,11 @@ bool TFeedbackInput::Take(QObject *receiver, QEvent *event)
     if (ForAnotherWindow(receiver))
         return false;
     switch (event->type()) {
-    // Commands are the window's actions, disabled meanwhile; their keys come here as keys.
+    // Keys, and the commands on them (the window's actions, which Qt triggers with a shortcut
+    // event before the key would reach a widget).
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
+    case QEvent::Shortcut:
         return true;
     // A touch the board does not take comes back from the platform as these mouse events, which
     // wait; the touch itself passes.

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Timparo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What becomes of the pupil's input while praise or a try-again is on screen, for as long as an
-// object of this class lives: keys are dropped (the window's commands are disabled), since they
-// were meant for the board that is going away; presses, moves, releases and close requests wait and
+// object of this class lives: keys and the commands on them are dropped, since they were meant
+// for the board that is going away; presses, moves, releases and close requests wait and
 // are handled, in their order, against the board that follows. The board's watch on the program
 // hands it every event while a feedback is up.
 #pragma once
