@@ -11,6 +11,13 @@
 #include <QTextToSpeech>
 #include <QThread>
 
+#include <cstdio>
+#include <cstdlib>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 #ifdef Q_OS_WIN
 // Windows' own speech (SAPI), which offers the voices installed with Windows' languages.
@@ -105,10 +112,24 @@ TDesktopSpeaker::TDesktopSpeaker(QObject *parent) : TSpeaker(parent), Thread(new
 TDesktopSpeaker::~TDesktopSpeaker()
 {
     Thread->quit();
-    // A service that stopped answering holds the thread in a call that never returns; the
-    // program then ends without it instead of hanging, and leaves the thread to the system.
-    if (Thread->wait(QDeadlineTimer(ExitWaitMs)))
+    if (Thread->wait(QDeadlineTimer(ExitWaitMs))) {
         delete Thread;
+        return;
+    }
+    // A service that stopped answering holds the thread in a call that never returns, and a slow
+    // one (Wine's SAPI lists its voices for seconds) keeps it busy inside Qt's own code. The
+    // speaker goes only as the program ends, after the window: the program then ends at once,
+    // without taking Qt apart under the running thread, which ended it in Qt's fatal error
+    // ("QThread: Destroyed while thread is still running") instead of a clean exit.
+    // Only the program's own streams: the speech library reads the service through a stream
+    // of its own, locked by the thread that waits in it.
+    std::fflush(stdout);
+    std::fflush(stderr);
+#ifdef Q_OS_WIN
+    // Windows' own exit would still unload Qt's libraries, and their thread data, under it.
+    TerminateProcess(GetCurrentProcess(), EXIT_SUCCESS);
+#endif
+    std::_Exit(EXIT_SUCCESS);
 }
 
 void TDesktopSpeaker::Start()

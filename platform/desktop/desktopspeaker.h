@@ -18,7 +18,8 @@ class TDesktopSpeaker final : public TSpeaker
 
 public:
     explicit TDesktopSpeaker(QObject *parent = nullptr);
-    // Waits a little for the speech thread to end.
+    // Waits a little for the speech thread to end; one that does not ends the program at once.
+    // Made once, by the program, and destroyed as it ends.
     ~TDesktopSpeaker() override;
 
     bool Available() const override { return IsAvailable; }
