@@ -129,8 +129,9 @@ TLetterTile *TBoard::CreateTile(int r, int c, const TLetter &letter)
 
 void TBoard::FreeTile(TLetterTile *tile)
 {
-    // The tile that completed the answer is freed from inside its own release handler: it
-    // leaves the board at once and is deleted once that handler has returned.
+    // Off the board at once, so that no layout, paint or search of the tiles finds it, and
+    // deleted from the event loop: an event of its own that waited out the feedback (a press, an
+    // assistive press) may still be on its way to it.
     tile->disconnect(this);
     tile->hide();
     tile->setParent(nullptr);
