@@ -267,6 +267,9 @@ bool TBoard::event(QEvent *event)
     // A modal window (the exit question, the about window, a message) takes the pointer.
     if (event->type() == QEvent::WindowBlocked)
         CancelDrag();
+    // Told before the window handles it, as the focus it brings comes after.
+    if (event->type() == QEvent::WindowActivate)
+        emit CameToFront();
     return QWidget::event(event);
 }
 
