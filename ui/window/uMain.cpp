@@ -125,6 +125,7 @@ void TForm1::showEvent(QShowEvent *event)
 {
     if (ScreenZoom)
         ScreenZoom->WindowShown();
+    Closing->WindowShown();
     QWidget::showEvent(event);
     // Shown again after being minimised: the game goes on.
     if (!Shown)
@@ -171,6 +172,15 @@ void TForm1::changeEvent(QEvent *event)
     if (ScreenZoom && event->type() == QEvent::WindowStateChange)
         ScreenZoom->WindowResized();
     TBoard::changeEvent(event);
+}
+
+bool TForm1::event(QEvent *event)
+{
+    // A close request that waited for a modal window is asked once the event loop is back from
+    // closing it, not from inside it, and only if the desktop has not sent it again meanwhile.
+    if (event->type() == QEvent::WindowUnblocked)
+        Closing->AskWhatWaited();
+    return TBoard::event(event);
 }
 
 void TForm1::SetZoom(qreal zoom, QSize logicalSize)
