@@ -636,7 +636,7 @@ QString GridRowWords(const TBoard &board, int row)
 {
     QStringList letters;
     for (int c = 0; c < TaskGridWidth; ++c) {
-        const TLetterTile *tile = board.TileAt(row * TaskGridWidth + c);
+        const TLetterTile *tile = board.TileAt(CoordsToNum(row, c));
         if (!tile || board.Game().AnswerHas(tile->Tag))
             letters << QStringLiteral("пусто");
         else

@@ -113,7 +113,7 @@ void TBoard::SetColourMarks(bool shown)
 TLetterTile *TBoard::CreateTile(int r, int c, const TLetter &letter)
 {
     auto *tile = new TLetterTile(letter.Letter, ToQColor(letter.Color), TileFonts, Zoom(), this);
-    tile->Tag = r * TaskGridWidth + c;
+    tile->Tag = CoordsToNum(r, c);
     tile->ShowMark(ColourMarksShown);
     tile->MoveOnBoard(Geometry().HomePos(r, c, tile->BoardSize()));
     // Tiles stack in the order they are made, above the laid-out pictures and labels.
