@@ -23,9 +23,9 @@ import sys
 import tempfile
 import threading
 import time
-import traceback
 
 from bidi import Firefox
+from driver import run_cases
 from devtools import Browser
 from webdriver import WebKit
 from webserver import Server as SchoolServer
@@ -854,22 +854,7 @@ if engine == "chromium":
     opened, cases = Browser, [(name, {"extra_flags": flags}, case) for name, flags, case in CASES]
 else:
     opened, cases = ENGINE_CASES[engine]
-# TIMPARO_WEB_ONLY=WORDS runs only the cases whose name holds them, while working on one.
-only = os.environ.get("TIMPARO_WEB_ONLY", "")
-passed = failed = 0
-for name, options, case in cases:
-    if only not in name:
-        continue
-    start = time.monotonic()
-    try:
-        with opened(**options) as browser:
-            case(browser)
-        passed += 1
-        print(f"PASS {name} ({time.monotonic() - start:.1f} s)")
-    except Exception as e:  # noqa: BLE001 - every fault of a case is that case's failure
-        failed += 1
-        print(f"FAIL {name}: {e}")
-        traceback.print_exc()
+failed = run_cases([(name, functools.partial(opened, **options), case)
+                    for name, options, case in cases])
 shutil.rmtree(runtime, ignore_errors=True)
-print(f"{passed} passed, {failed} failed")
 sys.exit(1 if failed else 0)
