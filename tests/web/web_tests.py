@@ -326,20 +326,28 @@ def case_single_file_and_missing_wasm(browser):
                  and not e["params"]["request"]["url"].startswith(("file://", "data:", "blob:"))]
     check(not strangers, f"the single file fetched {strangers}")
     print("ok: the single file opens from file:// and shows the desktop's board")
-    browser.navigate(origin + "/broken/")
-    state = browser.wait_for("document.body && document.body.dataset.state === 'failed'", 30)
+    check_missing_wasm(browser, "web-missing-wasm.png")
+
+
+def failure_notice(browser, url, shot=None):
+    """Whether the page at url gave up starting, and the notice it shows then."""
+    browser.navigate(url)
+    failed = browser.wait_for("document.body && document.body.dataset.state === 'failed'", 30)
     text = browser.evaluate("document.getElementById('notice').innerText")
-    browser.screenshot(os.path.join(shots, "web-missing-wasm.png"))
-    check(state and "timparo.wasm" in text and "не получен" in text,
+    if shot:
+        browser.screenshot(os.path.join(shots, shot))
+    return failed, text
+
+
+def check_missing_wasm(browser, shot=None):
+    failed, text = failure_notice(browser, origin + "/broken/", shot)
+    check(failed and "timparo.wasm" in text and "не получен" in text,
           f"a site without its .wasm says {text!r}")
     print(f"ok: a site without its .wasm says: {text}")
 
 
 def case_without_wasm(browser):
-    browser.navigate(origin + "/")
-    failed = browser.wait_for("document.body && document.body.dataset.state === 'failed'", 30)
-    text = browser.evaluate("document.getElementById('notice').innerText")
-    browser.screenshot(os.path.join(shots, "web-without-wasm.png"))
+    failed, text = failure_notice(browser, origin + "/", "web-without-wasm.png")
     check(failed and "WebAssembly" in text and "не может запуститься" in text,
           f"without WebAssembly the page says {text!r}")
     print(f"ok: without WebAssembly the page says: {text}")
@@ -807,12 +815,7 @@ def case_engine_messages(browser):
     loaded(browser, "file://" + single, "the single file")
     board_until(browser, "check", f"{browser.engine.lower()}-single-file")
     print(f"ok: in {browser.engine} the single file opens from file:// and shows the board")
-    browser.navigate(origin + "/broken/")
-    state = browser.wait_for("document.body && document.body.dataset.state === 'failed'", 30)
-    text = browser.evaluate("document.getElementById('notice').innerText")
-    check(state and "timparo.wasm" in text and "не получен" in text,
-          f"a site without its .wasm says {text!r}")
-    print(f"ok: a site without its .wasm says: {text}")
+    check_missing_wasm(browser)
 
 
 ENGINE_CASES = {
