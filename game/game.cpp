@@ -198,7 +198,7 @@ void TGame::AddLetters()
     for (int r = 0; r < TaskGridHeight; ++r)
         for (int c = 0; c < TaskGridWidth; ++c) {
             TLetter &cell = task.Letters[r][c];
-            cell.Letter = List[r * TaskGridWidth + c];
+            cell.Letter = List[CoordsToNum(r, c)];
             cell.Color = CharPos(cell.Letter, task.Answer) >= 1 ? task.Color.Color : RandomColor();
         }
 

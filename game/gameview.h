@@ -16,7 +16,8 @@ public:
 
     // Makes the tile of cell (r, c) from the cell's letter and colour, at its home position.
     virtual TLetterTile *CreateTile(int r, int c, const TLetter &letter) = 0;
-    // Takes the tile off the board at once; it may be the one whose event is being handled.
+    // Takes the tile off the board at once; it is deleted from the event loop, as an event of
+    // its own may still be on its way to it.
     virtual void FreeTile(TLetterTile *tile) = 0;
     virtual void SetTitle(const QString &text) = 0;
     virtual void SetStatusText(const QString &text) = 0;

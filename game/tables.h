@@ -72,10 +72,15 @@ enum class TResult
     Uncomplete = 2
 };
 
-// The home cell that a home-cell number (r*6 + c) stands for.
+// The home cell that a home-cell number (r*6 + c) stands for, and the number of a home cell:
+// the grid's cells are numbered row by row.
 inline TCoords NumToCoords(int Num)
 {
     return {Num / TaskGridWidth, Num % TaskGridWidth};
+}
+constexpr int CoordsToNum(int r, int c)
+{
+    return r * TaskGridWidth + c;
 }
 
 constexpr TGraphicsColor clLightGreen = 0x0000FF00;

@@ -4,6 +4,7 @@
 // Helpers shared by the tests of the zoomed main window.
 #pragma once
 
+#include "laidoutsize.h"
 #include "uMain.h"
 #include "zoom.h"
 
@@ -13,7 +14,7 @@
 #include <QtTest/QTest>
 
 // The window at a zoom, laid out for a logical size, and sized as that zoom gives it.
-inline void ZoomTo(TForm1 &form, qreal zoom, QSize logical = QSize(999, 742))
+inline void ZoomTo(TForm1 &form, qreal zoom, QSize logical = LaidOutSize)
 {
     form.SetZoom(zoom, logical);
     form.resize(TZoom(zoom).ToWindow(logical));

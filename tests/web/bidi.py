@@ -5,7 +5,6 @@ python3-websocket, as for Chromium's DevTools, so that nothing is downloaded."""
 import base64
 import json
 import re
-import shutil
 import subprocess
 import tempfile
 import threading
@@ -13,7 +12,7 @@ import time
 
 import websocket
 
-from driver import Driver
+from driver import SocketDriver
 
 # A profile that reaches out to nothing but the pages it is given.
 PREFERENCES = {
@@ -68,7 +67,7 @@ EVALUATE = """async (source) => {
 }"""
 
 
-class Firefox(Driver):
+class Firefox(SocketDriver):
     engine = "Firefox"
 
     def __init__(self, width=999, height=742, preferences=None):
@@ -112,18 +111,6 @@ class Firefox(Driver):
                     raise RuntimeError(f"{method}: {message.get('error')}: "
                                        f"{message.get('message')}")
                 return message.get("result", {})
-
-    def close(self):
-        try:
-            self.socket.close()
-        finally:
-            self.process.terminate()
-            try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
-            shutil.rmtree(self.profile, ignore_errors=True)
 
     def navigate(self, url):
         self.call("browsingContext.navigate", context=self.context, url=url, wait="none")

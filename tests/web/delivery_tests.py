@@ -17,9 +17,9 @@ import shutil
 import sys
 import tempfile
 import time
-import traceback
 
 from devtools import Browser
+from driver import run_cases
 from webserver import Server
 
 old_site, new_site, shots = (os.path.abspath(p) for p in sys.argv[1:4])
@@ -213,20 +213,4 @@ CASES = [
     ("a slow link", case_slow_link),
 ]
 
-only = os.environ.get("TIMPARO_WEB_ONLY", "")
-passed = failed = 0
-for name, case in CASES:
-    if only not in name:
-        continue
-    start = time.monotonic()
-    try:
-        with Browser() as browser:
-            case(browser)
-        passed += 1
-        print(f"PASS {name} ({time.monotonic() - start:.1f} s)")
-    except Exception as e:  # noqa: BLE001 - every fault of a case is that case's failure
-        failed += 1
-        print(f"FAIL {name}: {e}")
-        traceback.print_exc()
-print(f"{passed} passed, {failed} failed")
-sys.exit(1 if failed else 0)
+sys.exit(1 if run_cases([(name, Browser, case) for name, case in CASES]) else 0)

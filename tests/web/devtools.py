@@ -4,9 +4,7 @@
 python3-websocket, so that the tests need nothing from outside Debian and download no browser."""
 import base64
 import json
-import os
 import re
-import shutil
 import subprocess
 import tempfile
 import time
@@ -15,7 +13,7 @@ import zlib
 
 import websocket
 
-from driver import Driver
+from driver import SocketDriver
 
 # Chromium runs as root here only without its sandbox; the rest keeps it from reaching out to
 # anything but the pages it is given.
@@ -25,7 +23,7 @@ FLAGS = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-
          "--remote-debugging-port=0", "--remote-allow-origins=*"]
 
 
-class Browser(Driver):
+class Browser(SocketDriver):
     """One Chromium with one page. Events that arrive while waiting for an answer are kept."""
 
     engine = "Chromium"
@@ -67,18 +65,6 @@ class Browser(Driver):
                 return pages[0]["webSocketDebuggerUrl"]
             time.sleep(0.1)
         raise RuntimeError("Chromium shows no page")
-
-    def close(self):
-        try:
-            self.socket.close()
-        finally:
-            self.process.terminate()
-            try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
-            shutil.rmtree(self.profile, ignore_errors=True)
 
     def _post(self, method, params):
         self.next_id += 1

@@ -3,7 +3,11 @@
 """What the page's tests ask of a browser, whichever engine it is: Chromium over DevTools
 (devtools.py), Firefox over WebDriver BiDi (bidi.py) or WebKitGTK over WebDriver (webdriver.py).
 Each engine gives the few primitives below; the drags and the waiting are made of them here."""
+import os
+import shutil
+import subprocess
 import time
+import traceback
 
 
 class Driver:
@@ -85,3 +89,49 @@ class Driver:
         """The same drag with a finger."""
         self.pointer("touch", [("move", x0, y0), ("down",), *self._path(x0, y0, x1, y1, steps),
                                ("up",)])
+
+
+def end_process(process):
+    """Ends a process the test started, by its own handle: asked first, then made to."""
+    process.terminate()
+    try:
+        process.wait(10)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
+class SocketDriver(Driver):
+    """A browser in a process of its own with a throwaway profile, driven over one WebSocket
+    (Chromium's DevTools, Firefox's WebDriver BiDi); each engine sets `process`, `profile` and
+    `socket` as it starts."""
+
+    def close(self):
+        try:
+            self.socket.close()
+        finally:
+            end_process(self.process)
+            shutil.rmtree(self.profile, ignore_errors=True)
+
+
+def run_cases(cases):
+    """Runs each case of (name, start, case) in a browser of its own, made by start() and
+    closed after it, and prints how it went; TIMPARO_WEB_ONLY=WORDS runs only the cases whose
+    name holds them, while working on one. Returns how many failed."""
+    only = os.environ.get("TIMPARO_WEB_ONLY", "")
+    passed = failed = 0
+    for name, start_browser, case in cases:
+        if only not in name:
+            continue
+        start = time.monotonic()
+        try:
+            with start_browser() as browser:
+                case(browser)
+            passed += 1
+            print(f"PASS {name} ({time.monotonic() - start:.1f} s)")
+        except Exception as e:  # noqa: BLE001 - every fault of a case is that case's failure
+            failed += 1
+            print(f"FAIL {name}: {e}")
+            traceback.print_exc()
+    print(f"{passed} passed, {failed} failed")
+    return failed

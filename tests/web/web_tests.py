@@ -23,9 +23,9 @@ import sys
 import tempfile
 import threading
 import time
-import traceback
 
 from bidi import Firefox
+from driver import run_cases
 from devtools import Browser
 from webdriver import WebKit
 from webserver import Server as SchoolServer
@@ -326,20 +326,28 @@ def case_single_file_and_missing_wasm(browser):
                  and not e["params"]["request"]["url"].startswith(("file://", "data:", "blob:"))]
     check(not strangers, f"the single file fetched {strangers}")
     print("ok: the single file opens from file:// and shows the desktop's board")
-    browser.navigate(origin + "/broken/")
-    state = browser.wait_for("document.body && document.body.dataset.state === 'failed'", 30)
+    check_missing_wasm(browser, "web-missing-wasm.png")
+
+
+def failure_notice(browser, url, shot=None):
+    """Whether the page at url gave up starting, and the notice it shows then."""
+    browser.navigate(url)
+    failed = browser.wait_for("document.body && document.body.dataset.state === 'failed'", 30)
     text = browser.evaluate("document.getElementById('notice').innerText")
-    browser.screenshot(os.path.join(shots, "web-missing-wasm.png"))
-    check(state and "timparo.wasm" in text and "не получен" in text,
+    if shot:
+        browser.screenshot(os.path.join(shots, shot))
+    return failed, text
+
+
+def check_missing_wasm(browser, shot=None):
+    failed, text = failure_notice(browser, origin + "/broken/", shot)
+    check(failed and "timparo.wasm" in text and "не получен" in text,
           f"a site without its .wasm says {text!r}")
     print(f"ok: a site without its .wasm says: {text}")
 
 
 def case_without_wasm(browser):
-    browser.navigate(origin + "/")
-    failed = browser.wait_for("document.body && document.body.dataset.state === 'failed'", 30)
-    text = browser.evaluate("document.getElementById('notice').innerText")
-    browser.screenshot(os.path.join(shots, "web-without-wasm.png"))
+    failed, text = failure_notice(browser, origin + "/", "web-without-wasm.png")
     check(failed and "WebAssembly" in text and "не может запуститься" in text,
           f"without WebAssembly the page says {text!r}")
     print(f"ok: without WebAssembly the page says: {text}")
@@ -807,12 +815,7 @@ def case_engine_messages(browser):
     loaded(browser, "file://" + single, "the single file")
     board_until(browser, "check", f"{browser.engine.lower()}-single-file")
     print(f"ok: in {browser.engine} the single file opens from file:// and shows the board")
-    browser.navigate(origin + "/broken/")
-    state = browser.wait_for("document.body && document.body.dataset.state === 'failed'", 30)
-    text = browser.evaluate("document.getElementById('notice').innerText")
-    check(state and "timparo.wasm" in text and "не получен" in text,
-          f"a site without its .wasm says {text!r}")
-    print(f"ok: a site without its .wasm says: {text}")
+    check_missing_wasm(browser)
 
 
 ENGINE_CASES = {
@@ -854,22 +857,7 @@ if engine == "chromium":
     opened, cases = Browser, [(name, {"extra_flags": flags}, case) for name, flags, case in CASES]
 else:
     opened, cases = ENGINE_CASES[engine]
-# TIMPARO_WEB_ONLY=WORDS runs only the cases whose name holds them, while working on one.
-only = os.environ.get("TIMPARO_WEB_ONLY", "")
-passed = failed = 0
-for name, options, case in cases:
-    if only not in name:
-        continue
-    start = time.monotonic()
-    try:
-        with opened(**options) as browser:
-            case(browser)
-        passed += 1
-        print(f"PASS {name} ({time.monotonic() - start:.1f} s)")
-    except Exception as e:  # noqa: BLE001 - every fault of a case is that case's failure
-        failed += 1
-        print(f"FAIL {name}: {e}")
-        traceback.print_exc()
+failed = run_cases([(name, functools.partial(opened, **options), case)
+                    for name, options, case in cases])
 shutil.rmtree(runtime, ignore_errors=True)
-print(f"{passed} passed, {failed} failed")
 sys.exit(1 if failed else 0)

@@ -15,7 +15,7 @@ import urllib.error
 import urllib.request
 
 from bidi import EVALUATE, key_value, pointer_actions
-from driver import Driver
+from driver import Driver, end_process
 
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 
@@ -94,12 +94,7 @@ class WebKit(Driver):
             pass
         for process in (self.driver, self.xvfb):
             if process:
-                process.terminate()
-                try:
-                    process.wait(10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+                end_process(process)
         shutil.rmtree(self.home, ignore_errors=True)
 
     def navigate(self, url):

@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include <array>
+#include <utility>
 
 namespace BoardAccessibility {
 namespace {
@@ -525,41 +526,22 @@ public:
 // focus back from the window: the pupil hears where they are, and Orca 48, which takes a key that
 // opens a window while its focus is on a window for a move within that new window, would
 // otherwise not say the about window as F1 opens it.
-class TWindowComesToFront : public QObject
+void WindowCameToFront(TBoard *board, QLabel *title, bool first)
 {
-public:
-    TWindowComesToFront(TBoard *board, QLabel *title) : QObject(title), Board(board), Title(title)
-    {
-        board->installEventFilter(this);
+    if (first) {
+        SayTaskOnceTakenIn(title);
+        return;
     }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::WindowActivate || watched != Board)
-            return false;
-        if (First) {
-            First = false;
-            SayTaskOnceTakenIn(Title);
-        } else {
-            // The task, if no one has heard it yet (the window was behind another as a screen
-            // reader would have taken it in the first time).
-            if (!TaskSaid(Title))
-                SayTaskOnceTakenIn(Title);
-            // After the window's own focus, which the activation brings.
-            QTimer::singleShot(0, Board, [board = Board] {
-                if (TLetterTile *tile = const_cast<TLetterTile *>(CursorTile(board)))
-                    AnnounceCursor(tile);
-            });
-        }
-        return false;
-    }
-
-private:
-    TBoard *Board;
-    QLabel *Title;
-    bool First = true;
-};
+    // The task, if no one has heard it yet (the window was behind another as a screen reader
+    // would have taken it in the first time).
+    if (!TaskSaid(title))
+        SayTaskOnceTakenIn(title);
+    // After the window's own focus, which the activation brings.
+    QTimer::singleShot(0, board, [board] {
+        if (TLetterTile *tile = const_cast<TLetterTile *>(CursorTile(board)))
+            AnnounceCursor(tile);
+    });
+}
 
 void AnnounceTask(QLabel *title)
 {
@@ -612,7 +594,9 @@ void Install(TBoard *board, QLabel *title, std::chrono::milliseconds windowTaken
     WindowTakenIn = windowTakenIn;
     Titles().insert(board, title);
     QObject::connect(board, &QObject::destroyed, [board] { Titles().remove(board); });
-    new TWindowComesToFront(board, title);
+    QObject::connect(board, &TBoard::CameToFront, title, [board, title, first = true]() mutable {
+        WindowCameToFront(board, title, std::exchange(first, false));
+    });
     ForgetEarlierInterface<TBoardAccessible>(board);
     QObject::connect(board, &TBoard::LevelLaidOut, title, [title] { AnnounceTask(title); });
     QObject::connect(board, &TBoard::LetterPlaced, board,
@@ -652,7 +636,7 @@ QString GridRowWords(const TBoard &board, int row)
 {
     QStringList letters;
     for (int c = 0; c < TaskGridWidth; ++c) {
-        const TLetterTile *tile = board.TileAt(row * TaskGridWidth + c);
+        const TLetterTile *tile = board.TileAt(CoordsToNum(row, c));
         if (!tile || board.Game().AnswerHas(tile->Tag))
             letters << QStringLiteral("пусто");
         else

@@ -113,7 +113,7 @@ void TBoard::SetColourMarks(bool shown)
 TLetterTile *TBoard::CreateTile(int r, int c, const TLetter &letter)
 {
     auto *tile = new TLetterTile(letter.Letter, ToQColor(letter.Color), TileFonts, Zoom(), this);
-    tile->Tag = r * TaskGridWidth + c;
+    tile->Tag = CoordsToNum(r, c);
     tile->ShowMark(ColourMarksShown);
     tile->MoveOnBoard(Geometry().HomePos(r, c, tile->BoardSize()));
     // Tiles stack in the order they are made, above the laid-out pictures and labels.
@@ -129,8 +129,9 @@ TLetterTile *TBoard::CreateTile(int r, int c, const TLetter &letter)
 
 void TBoard::FreeTile(TLetterTile *tile)
 {
-    // The tile that completed the answer is freed from inside its own release handler: it
-    // leaves the board at once and is deleted once that handler has returned.
+    // Off the board at once, so that no layout, paint or search of the tiles finds it, and
+    // deleted from the event loop: an event of its own that waited out the feedback (a press, an
+    // assistive press) may still be on its way to it.
     tile->disconnect(this);
     tile->hide();
     tile->setParent(nullptr);
@@ -266,6 +267,9 @@ bool TBoard::event(QEvent *event)
     // A modal window (the exit question, the about window, a message) takes the pointer.
     if (event->type() == QEvent::WindowBlocked)
         CancelDrag();
+    // Told before the window handles it, as the focus it brings comes after.
+    if (event->type() == QEvent::WindowActivate)
+        emit CameToFront();
     return QWidget::event(event);
 }
 

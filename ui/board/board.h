@@ -83,6 +83,9 @@ signals:
     void EdgeMet();
     // A level, or the same one anew, is laid out and painted, its cursor on the top-left cell.
     void LevelLaidOut();
+    // The window has come to the front: the first time it shows, and again after the exit
+    // question, the about window or another program.
+    void CameToFront();
 
 public slots:
     void Image1MouseDown(TLetterTile *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,

@@ -120,6 +120,7 @@ void TLetterTile::mouseMoveEvent(QMouseEvent *event)
 void TLetterTile::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPoint p = BoardPoint(event);
-    // The window may free this tile while handling the release: nothing follows the emit.
+    // The board handles the release; a row it fills is judged from the event loop, and the tile
+    // freed with its level only after that, so the tile outlives its release.
     emit MouseUp(this, event->button(), event->modifiers(), p.x(), p.y());
 }

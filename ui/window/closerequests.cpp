@@ -13,7 +13,6 @@
 
 TCloseRequests::TCloseRequests(QWidget *window) : QObject(window), Window(window)
 {
-    window->installEventFilter(this);
     // A close request made over the about window waits for it instead of being lost.
     Platform::HandOverBlockedCloseRequests(window, [this] { RequestedWhileBlocked(); });
 }
@@ -44,34 +43,26 @@ void TCloseRequests::AskWhatWaited()
         });
 }
 
+void TCloseRequests::WindowShown()
+{
+    // The requests that the desktop hands the window come to its window handle first. Installed
+    // again at a later show, the filter stays one.
+    if (QWindow *handle = Window->windowHandle())
+        handle->installEventFilter(this);
+}
+
 bool TCloseRequests::eventFilter(QObject *watched, QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::Show:
-        // The requests that the desktop hands the window come to its window handle first.
-        if (watched == Window && Window->windowHandle())
-            Window->windowHandle()->installEventFilter(this);
-        break;
-    case QEvent::Close:
-        // The desktop holds its requests back while a modal window is up, but one handed to the
-        // window directly (a request that waited for a feedback) gets through, and Qt takes a
-        // request that comes while the question is being asked as leave to close: also in the
-        // moment after the question has gone from the screen and before its answer is taken,
-        // when no modal window is up any more, and the game would end without a «Да».
-        if (watched == Window->windowHandle() && (Asking || QApplication::activeModalWidget())) {
-            RequestedWhileBlocked();
-            event->ignore();
-            return true;
-        }
-        break;
-    case QEvent::WindowUnblocked:
-        // Asked once the event loop is back from closing the modal window, not from inside it,
-        // and only if the desktop has not sent the request again meanwhile.
-        if (watched == Window)
-            AskWhatWaited();
-        break;
-    default:
-        break;
+    // The desktop holds its requests back while a modal window is up, but one handed to the
+    // window directly (a request that waited for a feedback) gets through, and Qt takes a request
+    // that comes while the question is being asked as leave to close: also in the moment after
+    // the question has gone from the screen and before its answer is taken, when no modal window
+    // is up any more, and the game would end without a «Да».
+    if (event->type() == QEvent::Close && watched == Window->windowHandle() &&
+        (Asking || QApplication::activeModalWidget())) {
+        RequestedWhileBlocked();
+        event->ignore();
+        return true;
     }
     return false;
 }

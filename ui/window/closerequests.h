@@ -4,7 +4,8 @@
 // Every request to close the main window, whichever way it comes, asked once with the exit
 // question. A request that comes while a modal window or a feedback is up is not lost: one made
 // over the about window, a message, the praise or a try-again waits and is asked as soon as it is
-// gone; one made while the question itself is up is no new wish and is dropped.
+// gone; one made while the question itself is up is no new wish and is dropped. The window tells
+// it when it is shown and when a modal window has gone (TForm1).
 #pragma once
 
 #include <QObject>
@@ -21,8 +22,12 @@ public:
     // A close request that came while a modal window was up: the desktop's own (X11 holds them
     // back from a blocked window), or one handed to the window directly.
     void RequestedWhileBlocked();
-    // Asks a request that waited (for a feedback), once the event loop is back.
+    // Asks a request that waited (for a feedback, or for a modal window that has gone now, as
+    // the window tells), once the event loop is back.
     void AskWhatWaited();
+    // The window is shown: from now on the requests the desktop hands its window handle are
+    // seen before the window takes them.
+    void WindowShown();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

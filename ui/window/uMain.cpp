@@ -123,6 +123,9 @@ void TForm1::SetAboutForm(QDialog *aboutForm)
 
 void TForm1::showEvent(QShowEvent *event)
 {
+    if (ScreenZoom)
+        ScreenZoom->WindowShown();
+    Closing->WindowShown();
     QWidget::showEvent(event);
     // Shown again after being minimised: the game goes on.
     if (!Shown)
@@ -139,6 +142,8 @@ void TForm1::FormShow()
 
 void TForm1::paintEvent(QPaintEvent *event)
 {
+    if (ScreenZoom)
+        ScreenZoom->FrameMayBeKnown();
     TBoard::paintEvent(event);
     // The mark of the task's colour, beside its name in the title, while the marks show.
     if (const TTask *task = Game().CurrentTask(); task && ColourMarks())
@@ -147,9 +152,35 @@ void TForm1::paintEvent(QPaintEvent *event)
 
 void TForm1::resizeEvent(QResizeEvent *event)
 {
+    // The zoom first, for the new size: the layout below is then at the new zoom.
+    if (ScreenZoom)
+        ScreenZoom->WindowResized();
     QWidget::resizeEvent(event);
     Layout->Resized(size());
     FormResize();
+}
+
+void TForm1::moveEvent(QMoveEvent *event)
+{
+    if (ScreenZoom)
+        ScreenZoom->FrameMayBeKnown();
+    QWidget::moveEvent(event);
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    if (ScreenZoom && event->type() == QEvent::WindowStateChange)
+        ScreenZoom->WindowResized();
+    TBoard::changeEvent(event);
+}
+
+bool TForm1::event(QEvent *event)
+{
+    // A close request that waited for a modal window is asked once the event loop is back from
+    // closing it, not from inside it, and only if the desktop has not sent it again meanwhile.
+    if (event->type() == QEvent::WindowUnblocked)
+        Closing->AskWhatWaited();
+    return TBoard::event(event);
 }
 
 void TForm1::SetZoom(qreal zoom, QSize logicalSize)

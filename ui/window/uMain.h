@@ -55,8 +55,8 @@ public:
     // Every request to close the window, the ones a modal window held back among them.
     TCloseRequests &CloseRequests() { return *Closing; }
     // From now on the zoom follows the window's screen and state (TWindowZoom), as the program
-    // has it; made once. Without it the window stays at the zoom it is given, as most tests
-    // have it.
+    // has it; made once, and told by the window's own handlers of what it follows. Without it the
+    // window stays at the zoom it is given, as most tests have it.
     TWindowZoom &FollowScreen();
 
 public slots:
@@ -66,6 +66,9 @@ public slots:
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 

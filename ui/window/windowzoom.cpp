@@ -6,7 +6,6 @@
 #include "uMain.h"
 #include "zoomrules.h"
 
-#include <QEvent>
 #include <QScreen>
 #include <QWindow>
 
@@ -33,36 +32,14 @@ qreal TWindowZoom::DesktopScale()
 
 TWindowZoom::TWindowZoom(TForm1 *form) : QObject(form), Form(form)
 {
-    form->installEventFilter(this);
     // Smaller, the board would no longer be whole.
     form->setMinimumSize(TZoomRules::SmallestClient());
 }
 
-bool TWindowZoom::eventFilter(QObject *watched, QEvent *event)
+void TWindowZoom::WindowShown()
 {
-    if (watched != Form)
-        return false;
-    switch (event->type()) {
-    case QEvent::Show:
-        if (!Shown)
-            FirstShow();
-        break;
-    case QEvent::Move:
-        FrameMayBeKnown();
-        break;
-    case QEvent::Paint:
-        // The first paint comes when the window is on the screen, framed.
-        FrameMayBeKnown();
-        break;
-    case QEvent::Resize:
-    case QEvent::WindowStateChange:
-        // Seen before the window handles the resize, which then lays out at the new zoom.
-        Follow();
-        break;
-    default:
-        break;
-    }
-    return false;
+    if (!Shown)
+        FirstShow();
 }
 
 void TWindowZoom::FirstShow()

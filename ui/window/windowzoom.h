@@ -7,7 +7,8 @@
 // the start-up zoom again; a resize by the window's edge keeps the zoom, down to the laid-out size
 // at that zoom, below which the zoom follows the window down; on another screen the start-up rule
 // for that screen; full screen is the window's F11 command. Made once, before the window is first
-// shown.
+// shown, by the window (TForm1::FollowScreen), which tells it of its show, moves, paints, resizes
+// and changes of state.
 #pragma once
 
 #include <QMargins>
@@ -43,12 +44,18 @@ public:
     // enough to be whole there.
     void FitToScreen(const QRect &available);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // What the window tells as it happens, each before it handles the event itself, so that a
+    // resize is followed before the window lays out at the new zoom.
+    // Shown, the first time or again: the first time applies the start-up rule.
+    void WindowShown();
+    // Moved or painted: the window manager's frame may be known now. The first paint comes when
+    // the window is on the screen, framed.
+    void FrameMayBeKnown();
+    // Resized, or its state changed (maximised, full screen, normal again).
+    void WindowResized() { Follow(); }
 
 private:
     void FirstShow();
-    void FrameMayBeKnown();
     // The normal window at the start-up zoom with this client size, its frame at FramePlaced.
     void Place(QSize client);
     // The zoom for the window's state and size.

@@ -10,7 +10,7 @@
 #include <QWidget>
 
 TZoomedLayout::TZoomedLayout(QWidget *form, QWidget *topRightMark, QWidget *bottomBar)
-    : Form(form), Mark(topRightMark), Bar(bottomBar), Logical(form->size())
+    : Mark(topRightMark), Bar(bottomBar), Logical(form->size())
 {
     for (QWidget *control : form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         if (!qobject_cast<TLetterTile *>(control))

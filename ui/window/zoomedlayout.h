@@ -38,7 +38,6 @@ private:
     void Place(QWidget *control, const QRect &logical) const;
     void KeepAnchors() const;
 
-    QWidget *Form;
     QWidget *Mark;
     QWidget *Bar;
     TZoom Factor;

@@ -8,6 +8,7 @@
 // the choice of a voice in tst_russianvoice. Does not talk to a real speech service (the
 // end-to-end test does).
 #include "graphicscolor.h"
+#include "laidoutsize.h"
 #include "programlook.h"
 #include "pupilinput.h"
 #include "recordingspeaker.h"
@@ -226,7 +227,7 @@ void SpeechTest::nothingIsSaidOnItsOwn()
         DropInSlot(*Form, right[slot], slot);
     QCOMPARE(Form->Game().LevelNum, 2);
     Form->Game().StartLevel(9);
-    Form->resize(800, 742);
+    Form->resize(800, LaidOutHeight);
     QTest::qWait(50);
     QCOMPARE(Speaker->Said, QStringList());
 }

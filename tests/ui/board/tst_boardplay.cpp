@@ -10,6 +10,7 @@
 // input alone: other buttons, a second finger, the cursor's edges (tst_play, tst_touch,
 // tst_keyboard).
 #include "feedbackwatcher.h"
+#include "laidoutsize.h"
 #include "programlook.h"
 #include "pupilinput.h"
 #include "zoomfixture.h"
@@ -20,7 +21,7 @@ Q_DECLARE_METATYPE(const TPupilInput *)
 
 namespace {
 // The start-up zoom on a 1024x600 screen under a 25-pixel frame.
-const qreal Netbook = 575.0 / 742;
+const qreal Netbook = 575.0 / LaidOutHeight;
 const qreal Zooms[] = {1, Netbook, 1.45, 2};
 
 // Whether a letter that follows a pointer is where it was sent, give or take the zoom's rounding.

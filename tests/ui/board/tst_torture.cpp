@@ -15,6 +15,7 @@
 // Does not judge whether the game is fun: only that nothing breaks.
 #include "chars.h"
 #include "closerequests.h"
+#include "laidoutsize.h"
 #include "modalanswerer.h"
 #include "programlook.h"
 #include "scriptedrandom.h"
@@ -273,8 +274,8 @@ void TortureTest::GuidedDrop()
         return;
     // The letters and the row must be within reach, as for a pupil who enlarges the window.
     const QSize logical = Form->LogicalSize();
-    if (logical.width() < 999 || logical.height() < 742)
-        Resize(Form->Zoom().ToWindow(logical.expandedTo(QSize(999, 742))));
+    if (logical.width() < LaidOutWidth || logical.height() < LaidOutHeight)
+        Resize(Form->Zoom().ToWindow(logical.expandedTo(LaidOutSize)));
     TLetterTile *tile = NextLetter();
     if (!tile)
         return;
@@ -532,7 +533,7 @@ void TortureTest::randomInputBreaksNothing()
             what = QStringLiteral("assistive press on %1").arg(tile->Tag);
             tile->Activate();
         } else if (kind < 93) {
-            const QSize size = in(0, 3) == 0 ? QSize(999, 742) : QSize(in(1, 2000), in(1, 1500));
+            const QSize size = in(0, 3) == 0 ? LaidOutSize : QSize(in(1, 2000), in(1, 1500));
             what = QStringLiteral("resize %1x%2").arg(size.width()).arg(size.height());
             Resize(size);
         } else if (kind < 96) {

@@ -5,6 +5,7 @@
 // resize. Does not drag tiles or show feedback.
 #include "chars.h"
 #include "graphicscolor.h"
+#include "laidoutsize.h"
 #include "modalanswerer.h"
 #include "programlook.h"
 #include "uabout.h"
@@ -78,7 +79,7 @@ void MainWindowTest::windowIsLaidOutAsDesigned()
 {
     TForm1 form;
     QCOMPARE(form.windowTitle(), QStringLiteral("Тимпаро"));
-    QCOMPARE(form.size(), QSize(999, 742));
+    QCOMPARE(form.size(), LaidOutSize);
     QCOMPARE(form.pos(), QPoint(216, 71));
     const struct
     {
@@ -100,7 +101,7 @@ void MainWindowTest::windowIsLaidOutAsDesigned()
     // "?" stands 5 pixels from the right edge, in bold 25-pixel letters, with the hand pointer.
     auto *question = form.findChild<QLabel *>("Label2");
     QCOMPARE(question->text(), QStringLiteral("?"));
-    QCOMPARE(question->geometry().right() + 1, 999 - 5);
+    QCOMPARE(question->geometry().right() + 1, LaidOutWidth - 5);
     QCOMPARE(question->y(), -8);
     QCOMPARE(question->font().pixelSize(), 25);
     QVERIFY(question->font().bold());
@@ -134,7 +135,8 @@ void MainWindowTest::everyTitleFitsTheWindow()
     const auto *title = form.findChild<QLabel *>("Label1");
     QVERIFY(title->text().startsWith(QString::number(level) + QStringLiteral(". Собери")));
     const int textWidth = title->fontMetrics().horizontalAdvance(title->text());
-    QVERIFY2(title->x() + textWidth <= 999, qPrintable(QString::number(title->x() + textWidth)));
+    QVERIFY2(title->x() + textWidth <= LaidOutWidth,
+             qPrintable(QString::number(title->x() + textWidth)));
     QVERIFY(title->width() >= textWidth);
 }
 
@@ -144,12 +146,14 @@ void MainWindowTest::boardIsPaintedAtExactPixels_data()
     QTest::addColumn<int>("letters");
     QTest::addColumn<QList<int>>("rowLines");    // x of the answer row's frame and dividers
     QTest::addColumn<QList<int>>("columnLines"); // x of the grid's frame and column lines
-    QTest::newRow("999, four letters") << 999 << 4 << QList<int>{371, 435, 499, 563, 627}
+    QTest::newRow("999, four letters") << LaidOutWidth << 4 << QList<int>{371, 435, 499, 563, 627}
                                        << QList<int>{10, 173, 336, 499, 662, 825, 989};
-    QTest::newRow("999, five letters") << 999 << 5 << QList<int>{339, 403, 467, 531, 595, 659}
-                                       << QList<int>{10, 173, 336, 499, 662, 825, 989};
-    QTest::newRow("999, six letters") << 999 << 6 << QList<int>{307, 371, 435, 499, 563, 627, 691}
-                                      << QList<int>{10, 173, 336, 499, 662, 825, 989};
+    QTest::newRow("999, five letters")
+        << LaidOutWidth << 5 << QList<int>{339, 403, 467, 531, 595, 659}
+        << QList<int>{10, 173, 336, 499, 662, 825, 989};
+    QTest::newRow("999, six letters")
+        << LaidOutWidth << 6 << QList<int>{307, 371, 435, 499, 563, 627, 691}
+        << QList<int>{10, 173, 336, 499, 662, 825, 989};
     QTest::newRow("600, five letters") << 600 << 5 << QList<int>{140, 204, 268, 332, 396, 460}
                                        << QList<int>{10, 106, 202, 298, 394, 490, 590};
 }
@@ -163,7 +167,7 @@ void MainWindowTest::boardIsPaintedAtExactPixels()
     const QString words[] = {{}, {}, {}, {}, "КОЗА", "ЗЕБРА", "КОМПАС"};
     TForm1 form;
     form.show();
-    form.resize(W, 742);
+    form.resize(W, LaidOutHeight);
     BuildLevelWithWord(form, 1, words[letters]);
     const QImage image = form.grab().toImage();
     const QColor black(Qt::black), white(Qt::white);
@@ -331,7 +335,7 @@ void MainWindowTest::onlyTheGlyphIsPainted()
 void MainWindowTest::resizeReLaysOutTiles_data()
 {
     QTest::addColumn<QSize>("size");
-    QTest::newRow("narrower") << QSize(600, 742);
+    QTest::newRow("narrower") << QSize(600, LaidOutHeight);
     QTest::newRow("wider and taller") << QSize(1400, 900);
     QTest::newRow("very narrow") << QSize(7, 300);
 }

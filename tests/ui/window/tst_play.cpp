@@ -11,6 +11,7 @@
 #include "closerequests.h"
 #include "feedbackwatcher.h"
 #include "graphicscolor.h"
+#include "laidoutsize.h"
 #include "modalanswerer.h"
 #include "programlook.h"
 #include "pupilinput.h"
@@ -448,7 +449,7 @@ void PlayTest::aTileDraggedThroughAResizeGoesBackToItsNewHome()
     const QPoint start = tile->BoardPos() + QPoint(5, 5);
     QTest::mousePress(Window(*Form), Qt::LeftButton, {}, start);
     QTest::mouseMove(Window(*Form), start + QPoint(-200, -60));
-    Form->resize(600, 742);
+    Form->resize(600, LaidOutHeight);
     const QPoint newHome(10 + 96 * 2 + (96 - tile->BoardSize().width()) / 2,
                          270 + (100 - tile->BoardSize().height()) / 2);
     QCOMPARE(tile->BoardPos(), newHome);

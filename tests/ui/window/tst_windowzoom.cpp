@@ -8,6 +8,7 @@
 // where it was let go and nothing is lost; and dialogs opening whole on their screen. Does not
 // look at painting (tst_zoom does).
 #include "chars.h"
+#include "laidoutsize.h"
 #include "picturebox.h"
 #include "programlook.h"
 #include "wholedialogs.h"
@@ -134,13 +135,16 @@ void WindowZoomTest::CheckLaidOut()
     // Maximised or full screen, the client area is the laid-out height in logical pixels;
     // normal, the start-up zoom. The logical width follows the client's.
     const qreal zoom = Form->Zoom().Value();
-    QCOMPARE(zoom, IsFilled(*Form) ? std::min(Form->height() / 742.0, Form->width() / 999.0)
+    QCOMPARE(zoom, IsFilled(*Form) ? std::min(Form->height() / qreal(LaidOutHeight),
+                                              Form->width() / qreal(LaidOutWidth))
                                    : TZoomRules::Normal(Form->size(), Zoom->StartZoom()));
     QCOMPARE(Form->LogicalSize(), TZoomRules::LogicalSize(Form->size(), zoom));
     // Never narrower or lower than laid out: the longest title and the board always fit.
-    QVERIFY(Form->LogicalSize().width() >= 999 && Form->LogicalSize().height() >= 742);
+    QVERIFY(Form->LogicalSize().width() >= LaidOutWidth &&
+            Form->LogicalSize().height() >= LaidOutHeight);
     if (IsFilled(*Form))
-        QVERIFY(Form->LogicalSize().height() == 742 || Form->LogicalSize().width() == 999);
+        QVERIFY(Form->LogicalSize().height() == LaidOutHeight ||
+                Form->LogicalSize().width() == LaidOutWidth);
     QCOMPARE(Form->Geometry().GridWidth(), Form->LogicalSize().width() - 20);
     for (TLetterTile *tile : BoardTiles(*Form)) {
         const TCoords cell = NumToCoords(tile->Tag);
@@ -157,7 +161,7 @@ void WindowZoomTest::atStartUpTheWindowIsWholeAtZoomOne()
     QCOMPARE(Zoom->StartZoom(), Desktop());
     QCOMPARE(Form->Zoom().Value(), Desktop());
     QCOMPARE(Form->size(), NormalSize());
-    QCOMPARE(Form->LogicalSize(), QSize(999, 742));
+    QCOMPARE(Form->LogicalSize(), LaidOutSize);
     QCOMPARE(Form->pos(), TZoomRules::LaidOutPlace);
     QVERIFY(MainScreen.contains(Form->frameGeometry()));
 }
@@ -175,7 +179,7 @@ void WindowZoomTest::maximisedAndFullScreenFillTheHeight()
     const QRect normal = Form->geometry();
     Form->setWindowState(state);
     QTRY_VERIFY(Form->windowState() & state);
-    QTRY_VERIFY(Form->height() > 742);
+    QTRY_VERIFY(Form->height() > LaidOutHeight);
     CheckLaidOut();
     QVERIFY(Form->Zoom().Value() > 1.3);
     if (state == Qt::WindowFullScreen)
@@ -184,7 +188,7 @@ void WindowZoomTest::maximisedAndFullScreenFillTheHeight()
     Form->setWindowState(Qt::WindowNoState);
     QTRY_COMPARE(Form->geometry(), normal);
     QCOMPARE(Form->Zoom().Value(), Zoom->StartZoom());
-    QCOMPARE(Form->LogicalSize(), QSize(999, 742));
+    QCOMPARE(Form->LogicalSize(), LaidOutSize);
     CheckLaidOut();
 }
 
@@ -201,14 +205,14 @@ void WindowZoomTest::f11SwitchesFullScreenOnAndOff()
     if (maximisedFirst) {
         Form->showMaximized();
         QTRY_VERIFY(Form->windowState() & Qt::WindowMaximized);
-        QTRY_VERIFY(Form->height() > 742);
+        QTRY_VERIFY(Form->height() > LaidOutHeight);
     }
     const QSize before = Form->size();
     QTest::keyClick(Form.get(), Qt::Key_F11);
     QTRY_VERIFY(Form->windowState() & Qt::WindowFullScreen);
     QTRY_COMPARE(Form->size(), MainScreen.size());
-    QCOMPARE(Form->Zoom().Value(), 1080 / 742.0);
-    QCOMPARE(Form->LogicalSize(), QSize(1319, 742));
+    QCOMPARE(Form->Zoom().Value(), 1080 / qreal(LaidOutHeight));
+    QCOMPARE(Form->LogicalSize(), QSize(1319, LaidOutHeight));
     CheckLaidOut();
 
     QTest::keyClick(Form.get(), Qt::Key_F11);
@@ -239,9 +243,9 @@ void WindowZoomTest::onAFiveByFourScreenTheLongestTitleFits()
     QTRY_VERIFY(Form->windowState() & state);
     QTRY_COMPARE(Form->frameGeometry().width(), SquareScreen.width());
     // The screen's width decides: the laid-out width, and more than the laid-out height.
-    QCOMPARE(Form->Zoom().Value(), Form->width() / 999.0);
-    QCOMPARE(Form->LogicalSize().width(), 999);
-    QVERIFY(Form->LogicalSize().height() > 742);
+    QCOMPARE(Form->Zoom().Value(), Form->width() / qreal(LaidOutWidth));
+    QCOMPARE(Form->LogicalSize().width(), LaidOutWidth);
+    QVERIFY(Form->LogicalSize().height() > LaidOutHeight);
     CheckLaidOut();
 
     // The title, "?", the answer row and every letter are whole inside the window, the title
@@ -286,7 +290,7 @@ void WindowZoomTest::aResizeByTheEdgeKeepsTheZoomDownToTheLaidOutSize()
     Zoom->Fit(QRect(0, 0, 1024, 600), QPoint(0, 0));
     const qreal start = Form->Zoom().Value();
     QVERIFY(start < 1);
-    QCOMPARE(Form->LogicalSize(), QSize(999, 742));
+    QCOMPARE(Form->LogicalSize(), LaidOutSize);
     const QSize size =
         QSize(qRound(Form->width() * part.width()), qRound(Form->height() * part.height()))
             .expandedTo(QSize(1, 1));
@@ -311,7 +315,7 @@ void WindowZoomTest::aResizeByTheEdgeKeepsTheZoomDownToTheLaidOutSize()
     QVERIFY(grid.bottom() < Form->findChild<QWidget *>("StatusBar1")->geometry().top());
     // The pictures reach 10 pixels below the laid-out client area, under the status bar: whole
     // down to there.
-    const QRect laidOut(0, 0, window.width(), Form->Zoom().ToWindow(742));
+    const QRect laidOut(0, 0, window.width(), Form->Zoom().ToWindow(LaidOutHeight));
     for (const char *name : {"HappyImage", "SadImage", "MessagePanel"})
         QVERIFY2(window.contains(Form->findChild<QWidget *>(name)->geometry() & laidOut), name);
 }
@@ -322,13 +326,15 @@ void WindowZoomTest::onTheSmallScreenTheRuleIsAppliedAgain()
     QCOMPARE(side->geometry(), SideScreen);
     Form->move(SideScreen.topLeft() + QPoint(40, 30));
     QTRY_COMPARE(Form->screen(), side);
-    // 1024x600 holds no 742-pixel-high client: the largest zoom that fits, whole on the screen.
+    // 1024x600 holds no client of the laid-out height: the largest zoom that fits, whole on the
+    // screen.
     const QMargins frame = Form->windowHandle()->frameMargins();
-    const qreal zoom = std::min(Desktop(), qreal(600 - frame.top() - frame.bottom()) / 742);
+    const qreal zoom =
+        std::min(Desktop(), qreal(600 - frame.top() - frame.bottom()) / LaidOutHeight);
     QTRY_COMPARE(Zoom->StartZoom(), zoom);
     QCOMPARE(Form->Zoom().Value(), zoom);
-    QCOMPARE(Form->LogicalSize(), QSize(999, 742));
-    QCOMPARE(Form->size(), TZoom(zoom).ToWindow(QSize(999, 742)));
+    QCOMPARE(Form->LogicalSize(), LaidOutSize);
+    QCOMPARE(Form->size(), TZoom(zoom).ToWindow(LaidOutSize));
     QTRY_VERIFY2(SideScreen.contains(Form->frameGeometry()),
                  qPrintable(QDebug::toString(Form->frameGeometry())));
     CheckLaidOut();
@@ -455,14 +461,14 @@ void WindowZoomTest::maximisingDuringAFeedbackZoomsThePanelAndPicture()
             // The window manager's maximise button is no input of the game's: it is seen at once.
             QTimer::singleShot(50, this, [&] {
                 Form->setWindowState(Qt::WindowMaximized);
-                QTRY_VERIFY(Form->height() > 742);
+                QTRY_VERIFY(Form->height() > LaidOutHeight);
                 const TZoom z = Form->Zoom();
                 QCOMPARE(Form->findChild<QWidget *>("MessagePanel")->geometry(),
                          z.ToWindow(QRect(16, 372, 448, 368)));
                 auto *happy = Form->findChild<TPictureBox *>("HappyImage");
                 QVERIFY(happy->isVisible());
                 QCOMPARE(happy->geometry(), z.ToWindow(QRect(462, 372, 536, 380)));
-                QCOMPARE(Form->LogicalSize().height(), 742);
+                QCOMPARE(Form->LogicalSize().height(), LaidOutHeight);
             });
         }
         QTest::mouseRelease(window, Qt::LeftButton, {}, atStart.ToWindow(SlotCentre(*Form, slot)));

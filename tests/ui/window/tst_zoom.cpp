@@ -14,6 +14,7 @@
 #include "feedbackwatcher.h"
 #include "graphicscolor.h"
 #include "imagecompare.h"
+#include "laidoutsize.h"
 #include "picturebox.h"
 #include "programlook.h"
 #include "pupilinput.h"
@@ -31,10 +32,10 @@
 
 namespace {
 // The zoom of full screen on 1920x1080, and the logical width it lays out.
-const qreal FullHd = 1080.0 / 742;
+const qreal FullHd = 1080.0 / LaidOutHeight;
 constexpr int FullHdWidth = 1319;
 // The start-up zoom on a 1024x600 screen under a 25-pixel frame.
-const qreal Netbook = 575.0 / 742;
+const qreal Netbook = 575.0 / LaidOutHeight;
 
 void AddZoomRows(const char *what)
 {
@@ -83,17 +84,19 @@ void ZoomTest::theBoardLinesStandWhereTheZoomPutsThem_data()
     QTest::addColumn<int>("W"); // logical width
     QTest::addColumn<QString>("word");
     // At zoom 1 only the screen's pixel ratio scales: at 2, every line at twice its place.
-    QTest::newRow("1, four letters") << 1.0 << 999 << QStringLiteral("КОЗА");
-    QTest::newRow("1, six letters") << 1.0 << 999 << QStringLiteral("КОМПАС");
+    QTest::newRow("1, four letters") << 1.0 << LaidOutWidth << QStringLiteral("КОЗА");
+    QTest::newRow("1, six letters") << 1.0 << LaidOutWidth << QStringLiteral("КОМПАС");
     QTest::newRow("1, 600 wide") << 1.0 << 600 << QStringLiteral("ЗЕБРА");
-    QTest::newRow("0.9, four letters") << 0.9 << 999 << QStringLiteral("КОЗА");
-    QTest::newRow("0.9, six letters") << 0.9 << 999 << QStringLiteral("КОМПАС");
-    QTest::newRow("1024x600's 0.775, five letters") << Netbook << 999 << QStringLiteral("ЛИМОН");
-    QTest::newRow("the desktop's 0.5, five letters") << 0.5 << 999 << QStringLiteral("ЗЕБРА");
-    QTest::newRow("1.45, five letters") << 1.45 << 999 << QStringLiteral("ЗЕБРА");
+    QTest::newRow("0.9, four letters") << 0.9 << LaidOutWidth << QStringLiteral("КОЗА");
+    QTest::newRow("0.9, six letters") << 0.9 << LaidOutWidth << QStringLiteral("КОМПАС");
+    QTest::newRow("1024x600's 0.775, five letters")
+        << Netbook << LaidOutWidth << QStringLiteral("ЛИМОН");
+    QTest::newRow("the desktop's 0.5, five letters")
+        << 0.5 << LaidOutWidth << QStringLiteral("ЗЕБРА");
+    QTest::newRow("1.45, five letters") << 1.45 << LaidOutWidth << QStringLiteral("ЗЕБРА");
     QTest::newRow("full screen 1920x1080, wider board")
         << FullHd << FullHdWidth << QStringLiteral("СВИТЕР");
-    QTest::newRow("2, six letters") << 2.0 << 999 << QStringLiteral("ПЛАТЬЕ");
+    QTest::newRow("2, six letters") << 2.0 << LaidOutWidth << QStringLiteral("ПЛАТЬЕ");
     QTest::newRow("2, 600 wide") << 2.0 << 600 << QStringLiteral("КОНЬ");
 }
 
@@ -104,11 +107,11 @@ void ZoomTest::theBoardLinesStandWhereTheZoomPutsThem()
     QFETCH(QString, word);
     // The board at zoom 1, whose pixels the window tests check against the board's numbers, is
     // the truth; then the same level at the zoom.
-    Form->resize(W, 742);
+    Form->resize(W, LaidOutHeight);
     BuildLevelWithWord(*Form, 1, word);
     FlushDeletes();
     const QImage logical = LogicalImage(*Form);
-    ZoomTo(*Form, zoom, QSize(W, 742));
+    ZoomTo(*Form, zoom, QSize(W, LaidOutHeight));
     QCOMPARE(Form->Geometry().GridWidth(), W - 20);
     const QImage device = DeviceImage(*Form);
     const qreal s = DeviceScale(*Form);
@@ -340,10 +343,10 @@ void ZoomTest::everyControlStandsAtItsZoomedPlace_data()
 {
     QTest::addColumn<qreal>("zoom");
     QTest::addColumn<int>("W");
-    QTest::newRow("0.9") << 0.9 << 999;
-    QTest::newRow("1024x600's 0.775") << Netbook << 999;
-    QTest::newRow("the desktop's 0.5") << 0.5 << 999;
-    QTest::newRow("1.45") << 1.45 << 999;
+    QTest::newRow("0.9") << 0.9 << LaidOutWidth;
+    QTest::newRow("1024x600's 0.775") << Netbook << LaidOutWidth;
+    QTest::newRow("the desktop's 0.5") << 0.5 << LaidOutWidth;
+    QTest::newRow("1.45") << 1.45 << LaidOutWidth;
     QTest::newRow("full screen 1920x1080") << FullHd << FullHdWidth;
     QTest::newRow("2, narrowed to 700") << 2.0 << 700;
 }
@@ -354,9 +357,9 @@ void ZoomTest::everyControlStandsAtItsZoomedPlace()
     QFETCH(int, W);
     auto *mark = Form->findChild<QLabel *>("Label2");
     const int markWidth = mark->width();
-    ZoomTo(*Form, zoom, QSize(W, 742));
+    ZoomTo(*Form, zoom, QSize(W, LaidOutHeight));
     const TZoom z(zoom);
-    QCOMPARE(Form->LogicalSize(), QSize(W, 742));
+    QCOMPARE(Form->LogicalSize(), QSize(W, LaidOutHeight));
     const struct
     {
         const char *name;
@@ -387,7 +390,7 @@ void ZoomTest::everyControlStandsAtItsZoomedPlace()
     QCOMPARE(Form->findChild<QWidget *>("Memo1")->font().pixelSize(), qRound(58 * zoom));
     // The longest title still fits the laid-out width.
     BuildLevelWithWord(*Form, 9, QStringLiteral("КОМПАС"), 2);
-    QVERIFY2(title->geometry().right() < z.ToWindow(999),
+    QVERIFY2(title->geometry().right() < z.ToWindow(LaidOutWidth),
              qPrintable(QDebug::toString(title->geometry())));
     QCOMPARE(title->size(), title->sizeHint());
 }
@@ -537,7 +540,7 @@ void ZoomTest::backAtZoomOneTheWindowIsPixelForPixelAsBefore()
     for (qreal zoom : {0.9, 1.45, 2.0, Netbook})
         ZoomTo(*Form, zoom);
     ZoomTo(*Form, 1);
-    QCOMPARE(Form->size(), QSize(999, 742));
+    QCOMPARE(Form->size(), LaidOutSize);
     QCOMPARE(Form->findChild<QLabel *>("Label1")->grab().toImage(), titleBefore.toImage());
     QCOMPARE(DeviceImage(*Form), before);
 }

@@ -7,6 +7,7 @@
 // logical size a client area shows; the normal window made smaller than laid out following it
 // down; which margins are a window manager's frame; and how a frame is moved whole onto a screen.
 // Does not look at a window.
+#include "laidoutsize.h"
 #include "zoom.h"
 #include "zoomrules.h"
 
@@ -48,36 +49,37 @@ void ZoomRulesTest::startUpFitsTheWholeWindowOnTheScreen_data()
     QTest::addColumn<qreal>("largest"); // the desktop's own scale below 1, else 1
     const QPoint laidOut = TZoomRules::LaidOutPlace;
     QTest::newRow("1920x1080: as laid out") << QRect(0, 0, 1920, 1080) << Openbox << laidOut << 1.0
-                                            << QSize(999, 742) << QPoint(216, 71) << 1.0;
+                                            << LaidOutSize << QPoint(216, 71) << 1.0;
     QTest::newRow("1366x768: zoom 1, moved up just enough")
-        << QRect(0, 0, 1366, 768) << Openbox << laidOut << 1.0 << QSize(999, 742) << QPoint(216, 1)
+        << QRect(0, 0, 1366, 768) << Openbox << laidOut << 1.0 << LaidOutSize << QPoint(216, 1)
         << 1.0;
     QTest::newRow("1024x768: zoom 1, moved left and up")
-        << QRect(0, 0, 1024, 768) << Openbox << laidOut << 1.0 << QSize(999, 742) << QPoint(23, 1)
+        << QRect(0, 0, 1024, 768) << Openbox << laidOut << 1.0 << LaidOutSize << QPoint(23, 1)
         << 1.0;
     QTest::newRow("1280x800: moved up") << QRect(0, 0, 1280, 800) << Openbox << laidOut << 1.0
-                                        << QSize(999, 742) << QPoint(216, 33) << 1.0;
+                                        << LaidOutSize << QPoint(216, 33) << 1.0;
     QTest::newRow("the frame not known yet: client alone fits")
-        << QRect(0, 0, 1366, 768) << QMargins() << laidOut << 1.0 << QSize(999, 742)
-        << QPoint(216, 26) << 1.0;
+        << QRect(0, 0, 1366, 768) << QMargins() << laidOut << 1.0 << LaidOutSize << QPoint(216, 26)
+        << 1.0;
     QTest::newRow("exactly the room: zoom 1") << QRect(0, 0, 1001, 767) << Openbox << laidOut << 1.0
-                                              << QSize(999, 742) << QPoint(0, 0) << 1.0;
+                                              << LaidOutSize << QPoint(0, 0) << 1.0;
     QTest::newRow("1366x768 with a 32-pixel panel: height decides, centred")
-        << QRect(0, 0, 1366, 736) << Openbox << laidOut << 711.0 / 742 << QSize(957, 711)
+        << QRect(0, 0, 1366, 736) << Openbox << laidOut << 711.0 / LaidOutHeight << QSize(957, 711)
         << QPoint(203, 0) << 1.0;
-    QTest::newRow("1024x600 netbook") << QRect(0, 0, 1024, 600) << Openbox << laidOut << 575.0 / 742
-                                      << QSize(774, 575) << QPoint(124, 0) << 1.0;
+    QTest::newRow("1024x600 netbook")
+        << QRect(0, 0, 1024, 600) << Openbox << laidOut << 575.0 / LaidOutHeight << QSize(774, 575)
+        << QPoint(124, 0) << 1.0;
     QTest::newRow("a panel on top: centred below it")
-        << QRect(0, 28, 1280, 692) << Openbox << laidOut << 667.0 / 742 << QSize(898, 667)
+        << QRect(0, 28, 1280, 692) << Openbox << laidOut << 667.0 / LaidOutHeight << QSize(898, 667)
         << QPoint(190, 28) << 1.0;
     QTest::newRow("portrait 768x1366: width decides")
-        << QRect(0, 0, 768, 1366) << Openbox << laidOut << 766.0 / 999 << QSize(766, 569)
+        << QRect(0, 0, 768, 1366) << Openbox << laidOut << 766.0 / LaidOutWidth << QSize(766, 569)
         << QPoint(0, 386) << 1.0;
     QTest::newRow("a second screen to the right: onto it")
-        << QRect(1920, 0, 1920, 1080) << Openbox << laidOut << 1.0 << QSize(999, 742)
+        << QRect(1920, 0, 1920, 1080) << Openbox << laidOut << 1.0 << LaidOutSize
         << QPoint(1920, 71) << 1.0;
     QTest::newRow("a second screen, arrived at from its left part")
-        << QRect(1920, 0, 1280, 800) << Openbox << QPoint(2500, 100) << 1.0 << QSize(999, 742)
+        << QRect(1920, 0, 1280, 800) << Openbox << QPoint(2500, 100) << 1.0 << LaidOutSize
         << QPoint(2199, 33) << 1.0;
     QTest::newRow("tiny: the smallest zoom, from the top-left corner")
         << QRect(0, 0, 200, 150) << Openbox << laidOut << TZoomRules::SmallestZoom
@@ -90,7 +92,7 @@ void ZoomRulesTest::startUpFitsTheWholeWindowOnTheScreen_data()
         << QRect(0, 0, 1024, 600) << Openbox << laidOut << 0.75 << QSize(749, 557)
         << QPoint(216, 18) << 0.75;
     QTest::newRow("800x480 at the desktop's 0.75: smaller still to fit")
-        << QRect(0, 0, 800, 480) << Openbox << laidOut << 455.0 / 742 << QSize(613, 455)
+        << QRect(0, 0, 800, 480) << Openbox << laidOut << 455.0 / LaidOutHeight << QSize(613, 455)
         << QPoint(92, 0) << 0.75;
 }
 
@@ -119,24 +121,27 @@ void ZoomRulesTest::filledWindowsShowTheWholeLaidOutSize_data()
     QTest::addColumn<QSize>("client");
     QTest::addColumn<qreal>("zoom");
     QTest::addColumn<QSize>("logical");
-    QTest::newRow("full screen 1920x1080") << QSize(1920, 1080) << 1080.0 / 742 << QSize(1319, 742);
+    QTest::newRow("full screen 1920x1080")
+        << QSize(1920, 1080) << 1080.0 / LaidOutHeight << QSize(1319, LaidOutHeight);
     QTest::newRow("maximised on 1920x1080 under openbox")
-        << QSize(1920, 1055) << 1055.0 / 742 << QSize(1350, 742);
-    QTest::newRow("full screen 1366x768") << QSize(1366, 768) << 768.0 / 742 << QSize(1320, 742);
+        << QSize(1920, 1055) << 1055.0 / LaidOutHeight << QSize(1350, LaidOutHeight);
+    QTest::newRow("full screen 1366x768")
+        << QSize(1366, 768) << 768.0 / LaidOutHeight << QSize(1320, LaidOutHeight);
     QTest::newRow("maximised 1024x768: just under zoom 1")
-        << QSize(1024, 743) << 743.0 / 742 << QSize(1023, 742);
-    QTest::newRow("full screen 3840x2160") << QSize(3840, 2160) << 2160.0 / 742 << QSize(1319, 742);
-    QTest::newRow("twice the laid-out size: zoom 2") << QSize(1998, 1484) << 2.0 << QSize(999, 742);
+        << QSize(1024, 743) << 743.0 / LaidOutHeight << QSize(1023, LaidOutHeight);
+    QTest::newRow("full screen 3840x2160")
+        << QSize(3840, 2160) << 2160.0 / LaidOutHeight << QSize(1319, LaidOutHeight);
+    QTest::newRow("twice the laid-out size: zoom 2") << QSize(1998, 1484) << 2.0 << LaidOutSize;
     QTest::newRow("maximised 1024x600: below 1")
-        << QSize(1024, 575) << 575.0 / 742 << QSize(1321, 742);
+        << QSize(1024, 575) << 575.0 / LaidOutHeight << QSize(1321, LaidOutHeight);
     // A 5:4 screen is too narrow to fill its height: the laid-out width fills its width, and
     // the board keeps the room below it.
     QTest::newRow("full screen 1280x1024 (5:4): width decides")
-        << QSize(1280, 1024) << 1280.0 / 999 << QSize(999, 799);
+        << QSize(1280, 1024) << 1280.0 / LaidOutWidth << QSize(LaidOutWidth, 799);
     QTest::newRow("maximised on 1280x1024 under openbox: width decides")
-        << QSize(1280, 999) << 1280.0 / 999 << QSize(999, 780);
+        << QSize(1280, 999) << 1280.0 / LaidOutWidth << QSize(LaidOutWidth, 780);
     QTest::newRow("full screen 1024x768 (4:3): width decides")
-        << QSize(1024, 768) << 1024.0 / 999 << QSize(999, 749);
+        << QSize(1024, 768) << 1024.0 / LaidOutWidth << QSize(LaidOutWidth, 749);
 }
 
 void ZoomRulesTest::filledWindowsShowTheWholeLaidOutSize()
@@ -150,7 +155,7 @@ void ZoomRulesTest::filledWindowsShowTheWholeLaidOutSize()
     const QSize laidOut = TZoom(zoom).ToWindow(TZoomRules::LaidOutSize);
     QVERIFY(laidOut.width() <= client.width() && laidOut.height() <= client.height());
     QVERIFY(laidOut.width() == client.width() || laidOut.height() == client.height());
-    QVERIFY(logical.width() >= 999 && logical.height() >= 742);
+    QVERIFY(logical.width() >= LaidOutWidth && logical.height() >= LaidOutHeight);
 }
 
 void ZoomRulesTest::logicalSizePrefersTheLaidOutSize_data()
@@ -159,8 +164,9 @@ void ZoomRulesTest::logicalSizePrefersTheLaidOutSize_data()
     QTest::addColumn<qreal>("zoom");
     QTest::addColumn<QSize>("logical");
     // At 0.6, 998 and 999 logical pixels are both 599 window pixels.
-    QTest::newRow("0.6: the laid-out size, not 998") << QSize(599, 445) << 0.6 << QSize(999, 742);
-    QTest::newRow("0.6, a pixel wider: the nearest") << QSize(600, 445) << 0.6 << QSize(1000, 742);
+    QTest::newRow("0.6: the laid-out size, not 998") << QSize(599, 445) << 0.6 << LaidOutSize;
+    QTest::newRow("0.6, a pixel wider: the nearest")
+        << QSize(600, 445) << 0.6 << QSize(1000, LaidOutHeight);
     QTest::newRow("zoom 1 as it stands") << QSize(640, 480) << 1.0 << QSize(640, 480);
     QTest::newRow("1.45, resized by its edge") << QSize(1000, 800) << 1.45 << QSize(690, 552);
 }
@@ -179,20 +185,22 @@ void ZoomRulesTest::aSmallerNormalWindowZoomsDown_data()
     QTest::addColumn<qreal>("start");
     QTest::addColumn<qreal>("zoom");
     QTest::addColumn<QSize>("logical");
-    QTest::newRow("as laid out") << QSize(999, 742) << 1.0 << 1.0 << QSize(999, 742);
-    QTest::newRow("wider: the grid widens") << QSize(1200, 742) << 1.0 << 1.0 << QSize(1200, 742);
+    QTest::newRow("as laid out") << LaidOutSize << 1.0 << 1.0 << LaidOutSize;
+    QTest::newRow("wider: the grid widens")
+        << QSize(1200, LaidOutHeight) << 1.0 << 1.0 << QSize(1200, LaidOutHeight);
     QTest::newRow("narrower: width decides")
-        << QSize(600, 742) << 1.0 << 600.0 / 999 << QSize(999, 1235);
+        << QSize(600, LaidOutHeight) << 1.0 << 600.0 / LaidOutWidth << QSize(LaidOutWidth, 1235);
     QTest::newRow("lower: height decides")
-        << QSize(999, 500) << 1.0 << 500.0 / 742 << QSize(1483, 742);
+        << QSize(LaidOutWidth, 500) << 1.0 << 500.0 / LaidOutHeight << QSize(1483, LaidOutHeight);
     QTest::newRow("openbox's corner grip, seen at 579x392")
-        << QSize(579, 392) << 1.0 << 392.0 / 742 << QSize(1096, 742);
+        << QSize(579, 392) << 1.0 << 392.0 / LaidOutHeight << QSize(1096, LaidOutHeight);
     QTest::newRow("the netbook's 0.775, as laid out")
-        << QSize(774, 575) << 575.0 / 742 << 575.0 / 742 << QSize(999, 742);
+        << QSize(774, 575) << 575.0 / LaidOutHeight << 575.0 / LaidOutHeight << LaidOutSize;
     QTest::newRow("the netbook's 0.775, a pixel lower")
-        << QSize(774, 574) << 575.0 / 742 << 574.0 / 742 << QSize(1001, 742);
+        << QSize(774, 574) << 575.0 / LaidOutHeight << 574.0 / LaidOutHeight
+        << QSize(1001, LaidOutHeight);
     QTest::newRow("the desktop's 0.75, wider")
-        << QSize(900, 557) << 0.75 << 0.75 << QSize(1200, 742);
+        << QSize(900, 557) << 0.75 << 0.75 << QSize(1200, LaidOutHeight);
     QTest::newRow("smaller than the smallest zoom")
         << QSize(100, 80) << 1.0 << TZoomRules::SmallestZoom << QSize(400, 320);
 }
@@ -208,7 +216,7 @@ void ZoomRulesTest::aSmallerNormalWindowZoomsDown()
     // Down to the smallest client, the whole laid-out board is in the window.
     if (client.width() >= TZoomRules::SmallestClient().width() &&
         client.height() >= TZoomRules::SmallestClient().height())
-        QVERIFY(logical.width() >= 999 && logical.height() >= 742);
+        QVERIFY(logical.width() >= LaidOutWidth && logical.height() >= LaidOutHeight);
 }
 
 void ZoomRulesTest::onlyAWindowManagersFrameIsAFrame_data()
