@@ -39,7 +39,7 @@ add_compile_options(-flto=full)
 # qrc_<name>_init), linked through that target's interface properties. Those are the names
 # Qt 6.8's exported CMake files give them, not an interface Qt promises, so they are rewritten
 # here, in the one place: the resource is linked where KEEP (a generator expression) holds, and a
-# Qt that names it otherwise fails the configuration rather than pass unseen.
+# Qt that names it otherwise is told of at configure time.
 function(timparo_link_qt_resource qt_target name keep)
     foreach(n RANGE 1 9)
         set(resources ${qt_target}_resources_${n})
@@ -56,7 +56,8 @@ function(timparo_link_qt_resource qt_target name keep)
             endif()
         endif()
     endforeach()
-    message(FATAL_ERROR "${qt_target} has no resource ${name} to leave out")
+    message(WARNING "${qt_target}'s resource ${name} was not found among its resources: the page "
+                    "links it, and downloads it")
 endfunction()
 # The platform plugin carries DejaVu Sans and DejaVu Sans Mono (1 MB, half of it with gzip) for
 # a program that brings no face. The game brings its own and draws every text in it, so a
