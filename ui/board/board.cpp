@@ -323,6 +323,7 @@ void TBoard::keyPressEvent(QKeyEvent *event)
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return QWidget::keyPressEvent(event);
     std::optional<TCursor::TMove> move;
+    std::optional<bool> toTaskLetter; // Tab forward, Shift+Tab back
     switch (event->key()) {
     case Qt::Key_Left:
         move = TCursor::TMove::Left;
@@ -337,10 +338,10 @@ void TBoard::keyPressEvent(QKeyEvent *event)
         move = TCursor::TMove::Down;
         break;
     case Qt::Key_Tab:
-        move = TCursor::TMove::Next;
+        toTaskLetter = true;
         break;
     case Qt::Key_Backtab:
-        move = TCursor::TMove::Previous;
+        toTaskLetter = false;
         break;
     case Qt::Key_Space:
     case Qt::Key_Return:
@@ -359,13 +360,15 @@ void TBoard::keyPressEvent(QKeyEvent *event)
         ShowCursor(true);
     else if (move)
         MoveCursor(*move);
+    else if (toTaskLetter)
+        CursorToTaskLetter(*toTaskLetter);
     else
         PlaceByKey(TileUnderCursor());
 }
 
 bool TBoard::focusNextPrevChild(bool)
 {
-    // Tab walks the grid's cells, not the window's controls.
+    // Tab goes through the task's letters, not the window's controls.
     return false;
 }
 
@@ -386,6 +389,17 @@ void TBoard::MoveCursor(TCursor::TMove move)
     UpdateCursorCell();
     if (!KeyCursor.Move(move))
         return emit EdgeMet();
+    UpdateCursorCell();
+    emit CursorCameTo(TileUnderCursor());
+}
+
+void TBoard::CursorToTaskLetter(bool forward)
+{
+    const int cell = GameState.NextTaskLetter(KeyCursor.Cell(), forward);
+    if (cell < 0)
+        return;
+    UpdateCursorCell();
+    KeyCursor.MoveTo(cell);
     UpdateCursorCell();
     emit CursorCameTo(TileUnderCursor());
 }

@@ -123,6 +123,8 @@ private:
     // told.
     void ShowCursor(bool shown);
     void MoveCursor(TCursor::TMove move);
+    // Tab: the cursor goes to the task's next letter (forward) or the one before.
+    void CursorToTaskLetter(bool forward);
     void UpdateCursorCell();
     // A new level starts with the cursor on its top-left cell.
     void CursorToNewLevel();
