@@ -84,7 +84,11 @@ QAccessibleInterface *GridOf(const TBoard *board);
 class TTileAccessible : public QAccessibleWidget
 {
 public:
-    explicit TTileAccessible(TLetterTile *tile) : QAccessibleWidget(tile, QAccessible::ListItem) {}
+    explicit TTileAccessible(TLetterTile *tile)
+        : QAccessibleWidget(tile, QAccessible::ListItem),
+          Board(qobject_cast<TBoard *>(tile->parent()))
+    {
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -100,7 +104,7 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        const auto *board = qobject_cast<const TBoard *>(Tile()->parent());
+        const TBoard *board = Alive(Board);
         // Not checked once placed: a screen reader would add «отмечено» to the letter, where
         // the description already says «в окошке».
         s.focusable = true;
@@ -108,10 +112,11 @@ public:
         return s;
     }
     // The grid holds the tiles, so that a screen reader counts the eighteen letters, not every
-    // control of the window.
+    // control of the window; a tile of the level before, off the board, still names it, so that
+    // a screen reader whose focus it had finds the grid it came from (TBoard::FreeTile).
     QAccessibleInterface *parent() const override
     {
-        QAccessibleInterface *grid = GridOf(qobject_cast<const TBoard *>(Tile()->parent()));
+        QAccessibleInterface *grid = GridOf(Alive(Board));
         return grid ? grid : QAccessibleWidget::parent();
     }
     QStringList actionNames() const override { return {pressAction()}; }
@@ -124,6 +129,8 @@ public:
 
 private:
     TLetterTile *Tile() const { return static_cast<TLetterTile *>(widget()); }
+
+    QPointer<TBoard> Board; // the board the tile was made on
 };
 
 // The grid of letters: a list of the level's tiles in the order of their home cells, row by row,

@@ -50,7 +50,11 @@ TBoard::TBoard(QWidget *parent)
 }
 
 // The watch goes first: the children go next, and their destruction is no event to watch.
-TBoard::~TBoard() = default;
+TBoard::~TBoard()
+{
+    for (const QPointer<TLetterTile> &tile : std::as_const(LeftTiles))
+        delete tile.data();
+}
 
 void TBoard::SetFeedbackUp(bool up)
 {
@@ -134,7 +138,12 @@ void TBoard::FreeTile(TLetterTile *tile)
     tile->disconnect(this);
     tile->hide();
     tile->setParent(nullptr);
-    tile->deleteLater();
+    // A screen reader whose focus was on a letter of the level that is gone compares the next
+    // letter it is told of with that one: a letter already deleted shares no window and no grid
+    // with it, and Orca 48 said «Тимпаро» and «Буквы Список с 18 элементами» again at every
+    // level. So the tiles of the level before stay, off the board, until the next level is laid
+    // out.
+    LeavingTiles.append(tile);
 }
 
 void TBoard::RepaintNow()
@@ -142,6 +151,10 @@ void TBoard::RepaintNow()
     // The level's last step: the cursor starts on its top-left cell, and the level is on screen
     // before it is told.
     CursorToNewLevel();
+    for (const QPointer<TLetterTile> &tile : std::as_const(LeftTiles))
+        if (tile)
+            tile->deleteLater();
+    LeftTiles = std::exchange(LeavingTiles, {});
     PaintNow();
     emit LevelLaidOut();
 }

@@ -23,6 +23,7 @@
 #include "lettertile.h"
 #include "zoom.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -154,6 +155,10 @@ private:
     TCursor KeyCursor;
     QWidget *TilesUnder = nullptr;
     std::unique_ptr<TFeedbackInput> Held; // while a feedback is up
+    // The tiles of the level before, off the board and out of the game (FreeTile), and those
+    // taken off while this level is being built.
+    QList<QPointer<TLetterTile>> LeftTiles;
+    QList<QPointer<TLetterTile>> LeavingTiles;
     // Declared last, so destroyed first.
     std::unique_ptr<TProgramWatch> Watch;
 };
