@@ -282,6 +282,19 @@ bool TBoard::event(QEvent *event)
     return QWidget::event(event);
 }
 
+void TBoard::KeepCursorOver(const QWidget *control)
+{
+    CursorKeepers.append(control);
+}
+
+bool TBoard::KeepsCursor(QPoint pos) const
+{
+    for (const QPointer<const QWidget> &control : CursorKeepers)
+        if (control && control->isVisible() && control->geometry().contains(pos))
+            return true;
+    return false;
+}
+
 void TBoard::SeenInProgram(QObject *watched, QEvent *event)
 {
     if (DragCannotGoOn(watched, event))
@@ -291,9 +304,13 @@ void TBoard::SeenInProgram(QObject *watched, QEvent *event)
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::TouchBegin:
-        case QEvent::TabletPress:
-            ShowCursor(false);
+        case QEvent::TabletPress: {
+            const auto *pointer = static_cast<const QPointerEvent *>(event);
+            const QList<QEventPoint> &points = pointer->points();
+            if (points.isEmpty() || !KeepsCursor(points.first().position().toPoint()))
+                ShowCursor(false);
             break;
+        }
         default:
             break;
         }

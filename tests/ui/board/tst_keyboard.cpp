@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QScreen>
 #include <QtTest/QTest>
 #include <qpa/qwindowsysteminterface.h>
@@ -66,6 +67,8 @@ private slots:
     void spaceWhileTheMouseDragsDoesNothing();
     void aPressOrATouchHidesTheCursor_data();
     void aPressOrATouchHidesTheCursor();
+    void aPressOnTheTaskLineKeepsTheCursor_data();
+    void aPressOnTheTaskLineKeepsTheCursor();
     void f1OpensTheAboutWindowAsTheQuestionMarkDoes();
     void theCursorIsABlackAndWhiteFrameInsideItsCell();
     void theCursorIsRepaintedWhereItGoesAtEveryZoom_data();
@@ -297,6 +300,32 @@ void KeyboardTest::aPressOrATouchHidesTheCursor()
     Key(Qt::Key_Left);
     QVERIFY(Keys().Shown());
     QCOMPARE(Keys().Cell(), 8);
+}
+
+void KeyboardTest::aPressOnTheTaskLineKeepsTheCursor_data()
+{
+    QTest::addColumn<TTouch>("touch");
+    QTest::newRow("a click") << TTouch([](QWindow *window, QPoint at) {
+        QTest::mouseClick(window, Qt::LeftButton, {}, at);
+    });
+    QTest::newRow("a tap") << TTouch([](QWindow *window, QPoint at) { TFingers(window).Tap(at); });
+}
+
+void KeyboardTest::aPressOnTheTaskLineKeepsTheCursor()
+{
+    // A pupil who plays with keys clicks the task line to hear the task, and goes on from the
+    // letter the cursor frames.
+    QFETCH(TTouch, touch);
+    WalkTo(8);
+    const QImage framed = Board(*Form);
+    const auto *title = Form->findChild<QLabel *>(QStringLiteral("Label1"));
+    QVERIFY(title);
+    touch(Form->windowHandle(), title->geometry().center());
+    QVERIFY(Keys().Shown());
+    QCOMPARE(Keys().Cell(), 8);
+    QCOMPARE(DifferingPixels(Board(*Form), framed), 0);
+    Key(Qt::Key_Right);
+    QCOMPARE(Keys().Cell(), 9);
 }
 
 void KeyboardTest::f1OpensTheAboutWindowAsTheQuestionMarkDoes()
