@@ -289,7 +289,10 @@ def play():
 
 def ask_to_leave():
     """The window's close box: the question is said with its text; Escape keeps the game."""
-    key("alt+F4")
+    # The close box's request, not Alt+F4: Orca 48, whose focus is on a letter by now, presents
+    # the question as it comes to F4 and then echoes F4, which cuts the question short, when
+    # the question was up before Orca came to the key (a race of about a millisecond).
+    subprocess.run(["wmctrl", "-c", "Тимпаро"], check=True)
     hear(r"Выйти из игры\?", "the exit question")
     key("Escape")
     hear(r"Тимпаро", "the game's window again")
