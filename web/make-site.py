@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the site and the single-file page from a Qt for WebAssembly build of a program.
 
-    make-site.py NAME BUILT_DIR QTLOADER WEB_DIR ICON_DIR SITE SINGLE
+    make-site.py NAME BUILT_DIR QTLOADER WEB_DIR ICON_DIR SITE SINGLE [DECODER LICENCE]
 
 NAME.js and NAME.wasm in BUILT_DIR are the program. SITE gets index.html, the program and Qt's
 loader (named by the release's hash), the manifest, the service worker and the icons, each text
@@ -11,6 +11,9 @@ and program file beside its .gz (which the page unpacks itself where the server 
 they lie) and .br where the brotli tool is found (for servers that send those as they are).
 SINGLE is one .html with everything inside, the program's code as base64, for file:// where a
 page may fetch nothing beside it.
+DECODER is the page's own brotli decoder (a .wasm), for browsers whose DecompressionStream reads
+only gzip; it goes in the site by the release's hash with its .gz and LICENCE (Google's brotli's)
+beside it. Without it such browsers are sent the .gz.
 """
 import base64
 import gzip
@@ -22,6 +25,7 @@ from pathlib import Path
 
 name, built, qtloader, web, icons, site, single = sys.argv[1:8]
 built, web, icons, site, single = map(Path, (built, web, icons, site, single))
+decoder, decoder_licence = (map(Path, sys.argv[8:10]) if len(sys.argv) > 8 else (None, None))
 page = (web / "page.html").read_text(encoding="utf-8").replace("@NAME@", name)
 loader = Path(qtloader).read_text(encoding="utf-8")
 program = (built / f"{name}.js").read_text(encoding="utf-8")
@@ -58,13 +62,21 @@ site.mkdir(parents=True)
 icon_names = ("timparo-128.png", "timparo-256.png", "timparo.svg")
 worker = (web / "sw.js").read_text(encoding="utf-8")
 release = digest(b"".join([page.encode(), loader.encode(), program.encode(), wasm, worker.encode(),
-                           (web / "manifest.webmanifest").read_bytes()]
+                           (web / "manifest.webmanifest").read_bytes(),
+                           decoder.read_bytes() if decoder else b""]
                           + [(icons / icon).read_bytes() for icon in icon_names]))[:16]
 names = {"wasm": f"{name}-{release}.wasm", "js": f"{name}-{release}.js",
          "loader": f"qtloader-{release}.js"}
 (site / names["js"]).write_text(program, encoding="utf-8")
 (site / names["wasm"]).write_bytes(wasm)
 (site / names["loader"]).write_text(loader, encoding="utf-8")
+if decoder:
+    names["decoder"] = f"brotli-{release}.wasm"
+    shutil.copy(decoder, site / names["decoder"])
+    # Brotli's licence asks for its notice beside every copy.
+    shutil.copy(decoder_licence, site / "brotli-LICENSE.txt")
+    # Fetched packed with gzip, which every DecompressionStream reads.
+    (site / f"{names['decoder']}.gz").write_bytes(packed((site / names["decoder"]).read_bytes()))
 shutil.copy(web / "manifest.webmanifest", site)
 for icon in icon_names:
     shutil.copy(icons / icon, site)
@@ -91,7 +103,9 @@ pack(site / names["js"])
 index = script_slot(page, "LOADER", f'<script src="{names["loader"]}"></script>')
 index = script_slot(index, "PROGRAM", "")
 listed_sizes = " ".join(map(str, sizes(site / names["wasm"]) + sizes(site / names["js"])))
-index = index.replace("@RELEASE@", f' data-release="{release}" data-sizes="{listed_sizes}"')
+decoder_attribute = f' data-decoder="{names["decoder"]}"' if decoder else ""
+index = index.replace("@RELEASE@", f' data-release="{release}" data-sizes="{listed_sizes}"'
+                                   + decoder_attribute)
 index = index.replace("<!--@HEAD@-->",
                       '<link rel="manifest" href="manifest.webmanifest">\n'
                       '<link rel="icon" href="timparo.svg" type="image/svg+xml">')
@@ -99,7 +113,7 @@ index = index.replace("<!--@WASM@-->\n", "")
 (site / "index.html").write_text(index, encoding="utf-8")
 # What the service worker keeps: each file of the release with the hash of its content.
 kept = ["index.html", names["js"], names["wasm"], names["loader"], "manifest.webmanifest",
-        *icon_names]
+        *icon_names, *([names["decoder"]] if decoder else [])]
 listed = ",\n  ".join(f"'{f}': '{digest((site / f).read_bytes())}'" for f in kept)
 worker = worker.replace("@RELEASE@", release).replace("@FILES@", "{\n  " + listed + ",\n}")
 (site / "sw.js").write_text(worker, encoding="utf-8")

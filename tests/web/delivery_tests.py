@@ -11,6 +11,8 @@ one that stalls, and a slow link, each of which must say what happens and play o
 OLD_SITE and NEW_SITE are two releases of the page (the game and the game built with two
 addresses in its about window).
 """
+import base64
+import gzip
 import os
 import re
 import shutil
@@ -18,7 +20,7 @@ import sys
 import tempfile
 import time
 
-from devtools import Browser
+from devtools import Browser, black
 from driver import run_cases
 from webserver import Server
 
@@ -90,7 +92,7 @@ def case_release_behind_stock_headers(browser):
         kept_releases(browser)
         fetched = sorted(path for method, path, _ in server.asked
                          if method == "GET" and path.startswith(f"/timparo-{OLD}"))
-        check(fetched == [f"/timparo-{OLD}.js.gz", f"/timparo-{OLD}.wasm.gz"],
+        check(fetched == [f"/timparo-{OLD}.js.br", f"/timparo-{OLD}.wasm.br"],
               f"the first visit downloaded the game as {fetched}")
         print(f"  the first visit downloaded the game once, packed ({', '.join(fetched)}), for "
               "the page and the service worker")
@@ -148,10 +150,10 @@ def case_half_copied_release(browser):
 
 def stopped_download(browser, kind, compress=False):
     """A download of the game that stops halfway: from a server that sends files as they lie
-    (the page's .gz, which goes on from where it stopped), or from one that compresses (the
-    .br sent with Content-Encoding, which can only start again)."""
+    (the .br, unpacked by the page's own decoder, which goes on from where it stopped), or from
+    one that compresses (the .br sent with Content-Encoding, which can only start again)."""
     server = Server(old_site, compress=compress)
-    wasm = ".wasm" if compress else ".wasm.gz"
+    wasm = ".wasm" if compress else ".wasm.br"
     try:
         server.fault = (kind, wasm)
         browser.navigate(server.origin + "/")
@@ -175,11 +177,93 @@ def stopped_download(browser, kind, compress=False):
                   "plays")
             return
         check(len(again) == 2 and again[1].startswith("bytes=") and int(again[1][6:-1]) > 0,
-              f"the retry asked for the .wasm.gz as {again}")
+              f"the retry asked for the .wasm.br as {again}")
         print(f"ok: «Попробовать ещё раз» goes on from where the download stopped "
               f"({again[1]}) and the game plays")
     finally:
         server.close()
+
+
+def game_files(server):
+    """The game's files and the decoder's that the page asked the server for, in order."""
+    return [path for method, path, _ in server.asked
+            if method == "GET" and re.match(r"/(timparo|brotli)-", path)]
+
+
+def board_drawn(browser):
+    """Whether the board's frame comes on the page within ten seconds (its left edge, page
+    pixel 10, 300)."""
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        shot = base64.b64decode(browser.send(
+            "Page.captureScreenshot", format="png",
+            clip={"x": 10, "y": 300, "width": 1, "height": 1, "scale": 1})["data"])
+        if black(shot):
+            return True
+        time.sleep(0.1)
+    return False
+
+
+def case_brotli_from_plain_server(browser):
+    server = Server(old_site)
+    try:
+        check(visit(browser, server, "first visit") == OLD, "the page plays no game")
+        check(board_drawn(browser), "the board is not drawn")
+        fetched = game_files(server)
+        check(sorted(fetched) == sorted([f"/timparo-{OLD}.wasm.br", f"/timparo-{OLD}.js.br",
+                                         f"/brotli-{OLD}.wasm.gz"]),
+              f"from a plain server the page fetched {fetched}")
+        browser.poll_events(1)
+        wire = sum(e["params"]["encodedDataLength"] for e in browser.events
+                   if e["method"] == "Network.loadingFinished")
+        packed = sum(os.path.getsize(os.path.join(old_site, f)) for f in
+                     (f"timparo-{OLD}.wasm.br", f"timparo-{OLD}.js.br", f"brotli-{OLD}.wasm.gz"))
+        gzipped = sum(os.path.getsize(os.path.join(old_site, f)) for f in
+                      (f"timparo-{OLD}.wasm.gz", f"timparo-{OLD}.js.gz"))
+        check(packed <= wire < gzipped, f"{wire} bytes on the wire for {packed} bytes of .br "
+              f"and decoder ({gzipped} of .gz)")
+        # The service worker finds what the page downloaded and asks for none of it again.
+        kept_releases(browser)
+        again = game_files(server)[len(fetched):]
+        check(not [f for f in again if f.startswith(f"/timparo-{OLD}.wasm")
+                   or f.startswith("/brotli-")],
+              f"the service worker downloaded again {again}")
+    finally:
+        server.close()
+    print(f"ok: from a plain server Chromium takes the .br and the page's decoder "
+          f"({', '.join(fetched)}; {wire / 1e6:.2f} MB on the wire, the .gz {gzipped / 1e6:.2f}"
+          " MB), draws the board, and the service worker downloads neither again")
+
+
+def spoil_decoder(site, how):
+    """A copy of the site whose brotli decoder is missing, cut short or no program at all."""
+    folder = tempfile.mkdtemp(prefix="timparo-decoder-")
+    copy(site, folder, 0)
+    decoder = os.path.join(folder, f"brotli-{release_of(site)}.wasm")
+    for name in (decoder, decoder + ".gz"):
+        os.remove(name)
+    if how == "cut short":
+        data = open(os.path.join(site, os.path.basename(decoder) + ".gz"), "rb").read()
+        open(decoder + ".gz", "wb").write(data[:len(data) // 2])
+    elif how == "no program":
+        open(decoder + ".gz", "wb").write(gzip.compress(b"<html>Not found</html>"))
+    return folder
+
+
+def decoder_fails(browser, how):
+    folder = spoil_decoder(old_site, how)
+    server = Server(folder)
+    try:
+        check(visit(browser, server, f"the decoder {how}") == OLD, "the page plays no game")
+        fetched = game_files(server)
+        check({f"/timparo-{OLD}.wasm.gz", f"/timparo-{OLD}.js.gz"} <= set(fetched),
+              f"with the decoder {how} the page fetched {fetched}")
+        check(board_drawn(browser), "the board is not drawn")
+    finally:
+        server.close()
+        shutil.rmtree(folder, ignore_errors=True)
+    print(f"ok: with the brotli decoder {how} the page takes the .gz ({', '.join(fetched)}) "
+          "and plays")
 
 
 def case_slow_link(browser):
@@ -204,6 +288,10 @@ def case_slow_link(browser):
 
 
 CASES = [
+    ("the brotli beside the files from a plain server", case_brotli_from_plain_server),
+    ("a brotli decoder missing", lambda b: decoder_fails(b, "missing")),
+    ("a brotli decoder cut short", lambda b: decoder_fails(b, "cut short")),
+    ("a brotli decoder no program", lambda b: decoder_fails(b, "no program")),
     ("a new release behind a server's stock headers", case_release_behind_stock_headers),
     ("a release copied halfway", case_half_copied_release),
     ("a download cut halfway", lambda b: stopped_download(b, "cut")),
