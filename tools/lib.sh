@@ -102,3 +102,24 @@ unpack_qt() {
     echo "$from" >"$dir.new/unpacked-from"
     mv "$dir.new" "$dir"
 }
+
+# fetch_debian_source PACKAGE: the source package into the current folder (apt-get source), as
+# root on a Debian machine. apt-get source needs deb-src entries: the same archive apt installs
+# from, named in either form of source list (a Debian 13 installation has only debian.sources,
+# the root that tools/debian13-root lays only sources.list).
+fetch_debian_source() {
+    if ! apt-get source --print-uris -qq "$1" >/dev/null 2>&1; then
+        if [[ -f /etc/apt/sources.list ]]; then
+            sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >/etc/apt/sources.list.d/timparo-src.list
+        fi
+        local list
+        for list in /etc/apt/sources.list.d/*.sources; do
+            [[ -f "$list" && "$list" != */timparo-src-* ]] || continue
+            sed 's/^Types:.*/Types: deb-src/' "$list" \
+                >"/etc/apt/sources.list.d/timparo-src-${list##*/}"
+        done
+        apt-get update -qq
+    fi
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends dpkg-dev >/dev/null
+    apt-get source -qq "$1"
+}
