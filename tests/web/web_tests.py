@@ -157,6 +157,32 @@ def loaded(browser, url, what):
           f"{browser.evaluate('document.body.innerText')!r}")
 
 
+GUIDE_TITLE = "Учителю — Тимпаро"
+
+
+def guide_opens(browser, url, what):
+    """The teachers' guide opens at url, with its title and its section on what to do when the
+    game does not start."""
+    browser.navigate(url)
+    state = browser.wait_for("document.readyState === 'complete' && document.title", 20)
+    check(state == GUIDE_TITLE, f"{what}: the guide's title is {state!r}")
+    check(browser.evaluate("!!document.getElementById('ne-zapuskaetsya')"),
+          f"{what}: the guide has no section on a page that does not start")
+    print(f"ok: {what}: «{state}»")
+
+
+def notice_leads_to_guide(browser, what):
+    """A notice of a failed start shows the link to the guide's section on what to do, and the
+    link leads there."""
+    href = browser.evaluate("(() => { const a = document.getElementById('help');"
+                            " return a && !a.hidden && a.offsetHeight > 0 ? a.href : ''; })()")
+    check(href.endswith("/uchitelyu.html#ne-zapuskaetsya"),
+          f"{what}: the notice's link to the guide is {href!r}")
+    guide_opens(browser, href, f"{what}, its link to the guide")
+    check(browser.evaluate("location.hash") == "#ne-zapuskaetsya",
+          f"{what}: the link did not lead to the section")
+
+
 def solve(browser, name, drag):
     """Plays the level on screen through to its praise, with the given way of dragging."""
     drags = board_until(browser, "solve", f"{name}-before").split("\n")
@@ -314,6 +340,7 @@ def case_offline(browser):
     board_until(browser, "check", "offline")
     print("ok: with the server gone and the network off, the page plays from the service "
           "worker")
+    guide_opens(browser, origin + "/uchitelyu.html", "the teachers' guide of the site, offline")
 
 
 def case_single_file_and_missing_wasm(browser):
@@ -326,6 +353,8 @@ def case_single_file_and_missing_wasm(browser):
                  and not e["params"]["request"]["url"].startswith(("file://", "data:", "blob:"))]
     check(not strangers, f"the single file fetched {strangers}")
     print("ok: the single file opens from file:// and shows the desktop's board")
+    guide_opens(browser, "file://" + os.path.join(os.path.dirname(single), "uchitelyu.html"),
+                "the teachers' guide beside the single file")
     browser.navigate(origin + "/broken/")
     state = browser.wait_for("document.body && document.body.dataset.state === 'failed'", 30)
     text = browser.evaluate("document.getElementById('notice').innerText")
@@ -333,6 +362,7 @@ def case_single_file_and_missing_wasm(browser):
     check(state and "timparo.wasm" in text and "не получен" in text,
           f"a site without its .wasm says {text!r}")
     print(f"ok: a site without its .wasm says: {text}")
+    notice_leads_to_guide(browser, "a site without its .wasm")
 
 
 def case_without_wasm(browser):
@@ -343,6 +373,7 @@ def case_without_wasm(browser):
     check(failed and "WebAssembly" in text and "не может запуститься" in text,
           f"without WebAssembly the page says {text!r}")
     print(f"ok: without WebAssembly the page says: {text}")
+    notice_leads_to_guide(browser, "a browser without WebAssembly")
 
 
 def case_without_webgl(browser):
@@ -801,18 +832,23 @@ def case_engine_offline(browser):
     board_until(browser, "check", f"{browser.engine.lower()}-offline")
     print(f"ok: in {browser.engine}, with the server gone, the page plays from the service "
           "worker")
+    guide_opens(browser, school.origin + "/uchitelyu.html",
+                f"in {browser.engine} the teachers' guide of the site, offline")
 
 
 def case_engine_messages(browser):
     loaded(browser, "file://" + single, "the single file")
     board_until(browser, "check", f"{browser.engine.lower()}-single-file")
     print(f"ok: in {browser.engine} the single file opens from file:// and shows the board")
+    guide_opens(browser, "file://" + os.path.join(os.path.dirname(single), "uchitelyu.html"),
+                f"in {browser.engine} the teachers' guide beside the single file")
     browser.navigate(origin + "/broken/")
     state = browser.wait_for("document.body && document.body.dataset.state === 'failed'", 30)
     text = browser.evaluate("document.getElementById('notice').innerText")
     check(state and "timparo.wasm" in text and "не получен" in text,
           f"a site without its .wasm says {text!r}")
     print(f"ok: a site without its .wasm says: {text}")
+    notice_leads_to_guide(browser, f"in {browser.engine} a site without its .wasm")
 
 
 ENGINE_CASES = {
