@@ -336,11 +336,12 @@ def case_offline(browser):
     server.shutdown()
     browser.send("Network.emulateNetworkConditions", offline=True, latency=0,
                  downloadThroughput=-1, uploadThroughput=-1)
+    # The guide first: the cases after this one go on with the game's page.
+    guide_opens(browser, origin + "/uchitelyu.html", "the teachers' guide of the site, offline")
     loaded(browser, origin + "/", "the site offline")
     board_until(browser, "check", "offline")
     print("ok: with the server gone and the network off, the page plays from the service "
           "worker")
-    guide_opens(browser, origin + "/uchitelyu.html", "the teachers' guide of the site, offline")
 
 
 def case_single_file_and_missing_wasm(browser):
