@@ -164,8 +164,12 @@ def guide_opens(browser, url, what):
     """The teachers' guide opens at url, with its title and its section on what to do when the
     game does not start."""
     browser.navigate(url)
-    state = browser.wait_for("document.readyState === 'complete' && document.title", 20)
-    check(state == GUIDE_TITLE, f"{what}: the guide's title is {state!r}")
+    # Some engines' automation answers before the page it was sent to has come.
+    opened = browser.wait_for("location.pathname.endsWith('/uchitelyu.html') && "
+                              "document.readyState === 'complete'", 20)
+    state = browser.evaluate("document.title")
+    check(opened and state == GUIDE_TITLE,
+          f"{what}: the guide did not open ({browser.evaluate('location.href')}, {state!r})")
     check(browser.evaluate("!!document.getElementById('ne-zapuskaetsya')"),
           f"{what}: the guide has no section on a page that does not start")
     print(f"ok: {what}: «{state}»")
