@@ -3,14 +3,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the site and the single-file page from a Qt for WebAssembly build of a program.
 
-    make-site.py NAME BUILT_DIR QTLOADER WEB_DIR ICON_DIR SITE SINGLE [DECODER LICENCE]
+    make-site.py NAME BUILT_DIR QTLOADER WEB_DIR ICON_DIR SITE SINGLE GUIDE [DECODER LICENCE]
 
 NAME.js and NAME.wasm in BUILT_DIR are the program. SITE gets index.html, the program and Qt's
 loader (named by the release's hash), the manifest, the service worker and the icons, each text
 and program file beside its .gz (which the page unpacks itself where the server sends files as
 they lie) and .br where the brotli tool is found (for servers that send those as they are).
 SINGLE is one .html with everything inside, the program's code as base64, for file:// where a
-page may fetch nothing beside it.
+page may fetch nothing beside it. GUIDE, the teachers' guide, is put in SITE and beside SINGLE as
+uchitelyu.html, where the page's notices link to it.
 DECODER is the page's own brotli decoder (a .wasm), for browsers whose DecompressionStream reads
 only gzip; it goes in the site by the release's hash with its .gz and LICENCE (Google's brotli's)
 beside it. Without it such browsers are sent the .gz.
@@ -23,9 +24,10 @@ import subprocess
 import sys
 from pathlib import Path
 
-name, built, qtloader, web, icons, site, single = sys.argv[1:8]
-built, web, icons, site, single = map(Path, (built, web, icons, site, single))
-decoder, decoder_licence = (map(Path, sys.argv[8:10]) if len(sys.argv) > 8 else (None, None))
+name, built, qtloader, web, icons, site, single, guide = sys.argv[1:9]
+built, web, icons, site, single, guide = map(Path, (built, web, icons, site, single, guide))
+decoder, decoder_licence = (map(Path, sys.argv[9:11]) if len(sys.argv) > 9 else (None, None))
+GUIDE_NAME = "uchitelyu.html"
 page = (web / "page.html").read_text(encoding="utf-8").replace("@NAME@", name)
 loader = Path(qtloader).read_text(encoding="utf-8")
 program = (built / f"{name}.js").read_text(encoding="utf-8")
@@ -62,7 +64,7 @@ site.mkdir(parents=True)
 icon_names = ("timparo-128.png", "timparo-256.png", "timparo.svg")
 worker = (web / "sw.js").read_text(encoding="utf-8")
 release = digest(b"".join([page.encode(), loader.encode(), program.encode(), wasm, worker.encode(),
-                           (web / "manifest.webmanifest").read_bytes(),
+                           (web / "manifest.webmanifest").read_bytes(), guide.read_bytes(),
                            decoder.read_bytes() if decoder else b""]
                           + [(icons / icon).read_bytes() for icon in icon_names]))[:16]
 names = {"wasm": f"{name}-{release}.wasm", "js": f"{name}-{release}.js",
@@ -78,6 +80,7 @@ if decoder:
     # Fetched packed with gzip, which every DecompressionStream reads.
     (site / f"{names['decoder']}.gz").write_bytes(packed((site / names["decoder"]).read_bytes()))
 shutil.copy(web / "manifest.webmanifest", site)
+shutil.copy(guide, site / GUIDE_NAME)
 for icon in icon_names:
     shutil.copy(icons / icon, site)
 brotli = shutil.which("brotli")
@@ -113,11 +116,12 @@ index = index.replace("<!--@WASM@-->\n", "")
 (site / "index.html").write_text(index, encoding="utf-8")
 # What the service worker keeps: each file of the release with the hash of its content.
 kept = ["index.html", names["js"], names["wasm"], names["loader"], "manifest.webmanifest",
-        *icon_names, *([names["decoder"]] if decoder else [])]
+        GUIDE_NAME, *icon_names, *([names["decoder"]] if decoder else [])]
 listed = ",\n  ".join(f"'{f}': '{digest((site / f).read_bytes())}'" for f in kept)
 worker = worker.replace("@RELEASE@", release).replace("@FILES@", "{\n  " + listed + ",\n}")
 (site / "sw.js").write_text(worker, encoding="utf-8")
-for file in ("index.html", "sw.js", names["loader"], "manifest.webmanifest", "timparo.svg"):
+for file in ("index.html", "sw.js", names["loader"], "manifest.webmanifest", GUIDE_NAME,
+             "timparo.svg"):
     pack(site / file)
 
 # The single file. The program's code lies in a <template>, which a browser's HTML parser
@@ -131,3 +135,5 @@ one = one.replace("<!--@HEAD@-->", f'<link rel="icon" href="data:image/svg+xml;b
 one = one.replace("<!--@WASM@-->",
                   '<template id="wasm">' + base64.b64encode(wasm).decode("ascii") + "</template>")
 single.write_text(one, encoding="utf-8")
+# The guide beside the single file, for the USB stick or the shared folder it is copied to.
+shutil.copy(guide, single.parent / GUIDE_NAME)

@@ -53,6 +53,7 @@ installed_files() {
     echo "share/man/ru/man6/timparo.6.gz"
     echo "share/doc/timparo/copyright"
     echo "share/doc/timparo/changelog.gz"
+    echo "share/doc/timparo/uchitelyu.html"
 }
 
 # The package carries, besides, what only a Debian system reads.

@@ -157,6 +157,36 @@ def loaded(browser, url, what):
           f"{browser.evaluate('document.body.innerText')!r}")
 
 
+GUIDE_TITLE = "Учителю — Тимпаро"
+
+
+def guide_opens(browser, url, what):
+    """The teachers' guide opens at url, with its title and its section on what to do when the
+    game does not start."""
+    browser.navigate(url)
+    # Some engines' automation answers before the page it was sent to has come.
+    opened = browser.wait_for("location.pathname.endsWith('/uchitelyu.html') && "
+                              "document.readyState === 'complete'", 20)
+    state = browser.evaluate("document.title")
+    check(opened and state == GUIDE_TITLE,
+          f"{what}: the guide did not open ({browser.evaluate('location.href')}, {state!r})")
+    check(browser.evaluate("!!document.getElementById('ne-zapuskaetsya')"),
+          f"{what}: the guide has no section on a page that does not start")
+    print(f"ok: {what}: «{state}»")
+
+
+def notice_leads_to_guide(browser, what):
+    """A notice of a failed start shows the link to the guide's section on what to do, and the
+    link leads there."""
+    href = browser.evaluate("(() => { const a = document.getElementById('help');"
+                            " return a && !a.hidden && a.offsetHeight > 0 ? a.href : ''; })()")
+    check(href.endswith("/uchitelyu.html#ne-zapuskaetsya"),
+          f"{what}: the notice's link to the guide is {href!r}")
+    guide_opens(browser, href, f"{what}, its link to the guide")
+    check(browser.evaluate("location.hash") == "#ne-zapuskaetsya",
+          f"{what}: the link did not lead to the section")
+
+
 def solve(browser, name, drag):
     """Plays the level on screen through to its praise, with the given way of dragging."""
     drags = board_until(browser, "solve", f"{name}-before").split("\n")
@@ -310,6 +340,8 @@ def case_offline(browser):
     server.shutdown()
     browser.send("Network.emulateNetworkConditions", offline=True, latency=0,
                  downloadThroughput=-1, uploadThroughput=-1)
+    # The guide first: the cases after this one go on with the game's page.
+    guide_opens(browser, origin + "/uchitelyu.html", "the teachers' guide of the site, offline")
     loaded(browser, origin + "/", "the site offline")
     board_until(browser, "check", "offline")
     print("ok: with the server gone and the network off, the page plays from the service "
@@ -326,6 +358,8 @@ def case_single_file_and_missing_wasm(browser):
                  and not e["params"]["request"]["url"].startswith(("file://", "data:", "blob:"))]
     check(not strangers, f"the single file fetched {strangers}")
     print("ok: the single file opens from file:// and shows the desktop's board")
+    guide_opens(browser, "file://" + os.path.join(os.path.dirname(single), "uchitelyu.html"),
+                "the teachers' guide beside the single file")
     check_missing_wasm(browser, "web-missing-wasm.png")
 
 
@@ -344,6 +378,7 @@ def check_missing_wasm(browser, shot=None):
     check(failed and "timparo.wasm" in text and "не получен" in text,
           f"a site without its .wasm says {text!r}")
     print(f"ok: a site without its .wasm says: {text}")
+    notice_leads_to_guide(browser, "a site without its .wasm")
 
 
 def case_without_wasm(browser):
@@ -351,6 +386,7 @@ def case_without_wasm(browser):
     check(failed and "WebAssembly" in text and "не может запуститься" in text,
           f"without WebAssembly the page says {text!r}")
     print(f"ok: without WebAssembly the page says: {text}")
+    notice_leads_to_guide(browser, "a browser without WebAssembly")
 
 
 def case_without_webgl(browser):
@@ -809,12 +845,16 @@ def case_engine_offline(browser):
     board_until(browser, "check", f"{browser.engine.lower()}-offline")
     print(f"ok: in {browser.engine}, with the server gone, the page plays from the service "
           "worker")
+    guide_opens(browser, school.origin + "/uchitelyu.html",
+                f"in {browser.engine} the teachers' guide of the site, offline")
 
 
 def case_engine_messages(browser):
     loaded(browser, "file://" + single, "the single file")
     board_until(browser, "check", f"{browser.engine.lower()}-single-file")
     print(f"ok: in {browser.engine} the single file opens from file:// and shows the board")
+    guide_opens(browser, "file://" + os.path.join(os.path.dirname(single), "uchitelyu.html"),
+                f"in {browser.engine} the teachers' guide beside the single file")
     check_missing_wasm(browser)
 
 

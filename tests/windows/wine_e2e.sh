@@ -78,6 +78,10 @@ install_and_play() {
     echo "$scope: the Start menu's «Тимпаро с метками цветов» starts it with --colour-marks"
     play "$exe"
     local dir=${unix_exe%/*}
+    # The teachers' guide lies beside the program, where the teacher finds it.
+    grep -q '<title>Учителю — Тимпаро</title>' "$dir/uchitelyu.html" ||
+        fail "$scope: no teachers' guide beside the program ($(ls "$dir"))"
+    echo "$scope: the teachers' guide lies beside the program"
     "$wine" "$dir/Uninstall.exe" /S
     # The uninstaller works from a copy of itself, after the original has returned.
     until_true 60 eval '[[ ! -e "$dir" ]]' || fail "$scope: the uninstaller left $(ls "$dir")"
