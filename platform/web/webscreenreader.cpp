@@ -11,6 +11,7 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include <emscripten/em_js.h>
 #include <emscripten/val.h>
 
 using emscripten::val;
@@ -109,6 +110,58 @@ void TurnOnQtMirror()
     if (buttons["length"].as<int>() > 0)
         buttons[0].call<void>("click");
 }
+// A screen reader in the browser keeps the arrows for reading the page (Orca's browse mode, NVDA's
+// browse mode) unless it hears the focus land on something that takes keys of its own: an
+// editable field, or anything inside an application region. The keys reach the game through
+// Qt's hidden text field, which Qt focuses before the page is shown, where a page opened from
+// the address bar, reloaded, or under a bubble that took the first focus never tells the
+// reader of it. So the board becomes an application region named after the game, the field goes
+// inside it, and the focus is moved onto it again, a move the reader hears, as the board comes
+// and each time the page gets the focus back. The field is also given a name (a reader says
+// it as the focus lands) and a paste is kept from it, where Qt would refuse it without a word.
+// Where a reader still holds the keys, the page learns it from the reader's own caret moving
+// through the page with no key reaching the game, and says once, in words, how to pass them on.
+EM_JS(void, HandKeysToGame,
+      (const char *boardName, const char *fieldName, const char *hint, const char *regionId), {
+    const host = document.getElementById('qt-shadow-container');
+    const field = document.querySelector('body > input[type=text]');
+    if (!host || !field)
+        return;
+    const board = host.parentElement;
+    board.setAttribute('role', 'application');
+    board.setAttribute('aria-label', UTF8ToString(boardName));
+    field.setAttribute('aria-label', UTF8ToString(fieldName));
+    field.setAttribute('autocomplete', 'off');
+    field.setAttribute('spellcheck', 'false');
+    board.appendChild(field);
+    window.addEventListener('paste', event => event.stopImmediatePropagation(), true);
+    const focusGame = () => {
+        field.blur();
+        field.focus({preventScroll: true});
+    };
+    focusGame();
+    // The page back from the address bar, a bubble or another window.
+    window.addEventListener('focus', () => setTimeout(focusGame, 100));
+    let lastKey = 0;
+    let hinted = false;
+    window.addEventListener('keydown', () => { lastKey = performance.now(); }, true);
+    // A reader's caret moves the page's selection or takes the focus off the field; a key the
+    // game got comes first when the game itself moved anything.
+    const held = () => {
+        if (hinted || performance.now() - lastKey < 1000)
+            return;
+        hinted = true;
+        const sentence = document.createElement('div');
+        sentence.textContent = UTF8ToString(hint);
+        document.getElementById(UTF8ToString(regionId)).replaceChildren(sentence);
+    };
+    document.addEventListener('selectionchange', held);
+    field.addEventListener('blur', event => {
+        if (event.relatedTarget && document.hasFocus())
+            held();
+    });
+});
+
 } // namespace
 
 void WebScreenReader::Start()
@@ -125,4 +178,8 @@ void WebScreenReader::Start()
     // so that no sentence is left in it as text of the page.
     QAccessible::setRootObject(qApp);
     TurnOnQtMirror();
+    HandKeysToGame("Тимпаро", "Буквы",
+                   "Стрелки не доходят до игры: их держит экранный диктор. В Orca нажмите "
+                   "Orca и A, в NVDA нажмите NVDA и пробел.",
+                   LiveRegionId);
 }
