@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QGuiApplication>
+#include <QWidget>
 #include <QWindow>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -82,6 +83,10 @@ void SayFocus(QAccessibleInterface *iface)
 void PassOn(QAccessibleEvent *event)
 {
     QAccessibleInterface *iface = event->accessibleInterface();
+    // The application itself has no element in the mirror, which would only warn on the
+    // console that it found no window for it.
+    if (iface && iface->isValid() && iface->role() == QAccessible::Application)
+        return;
     if (iface && iface->isValid()) {
         if (event->type() == QAccessible::Focus)
             SayFocus(iface);
@@ -94,6 +99,33 @@ void PassOn(QAccessibleEvent *event)
     if (QPlatformAccessibility *mirror = QtAccessibility())
         mirror->notifyAccessibilityUpdate(event);
 }
+
+// Qt's mirror makes a text field of every static text and image, and names none of them but by
+// its content: a screen reader in browse mode stops at each empty one («только для чтения
+// запись») and a page checker counts fields without a name. The desktop's screen reader says
+// only what has a name; so the mirror's elements without any text are left out of it, and the
+// fields that have text are named by it, again whenever Qt changes the mirror.
+EM_JS(void, KeepMirrorNamed, (), {
+    const host = document.getElementById('qt-shadow-container');
+    if (!host || !host.shadowRoot)
+        return;
+    const fix = root => {
+        for (const element of root.querySelectorAll('.qt-window-a11y-container *')) {
+            const text = ('value' in element ? element.value : '') || element.textContent;
+            const named = text.trim() !== '' || element.hasAttribute('aria-label') ||
+                          element.querySelector('button, input, textarea') !== null;
+            if (!named && element.getAttribute('aria-hidden') !== 'true')
+                element.setAttribute('aria-hidden', 'true');
+            if (named && (element.tagName === 'TEXTAREA' || element.tagName === 'INPUT') &&
+                element.getAttribute('aria-label') !== text)
+                element.setAttribute('aria-label', text);
+        }
+    };
+    fix(host.shadowRoot);
+    new MutationObserver(() => fix(host.shadowRoot)).observe(host.shadowRoot, {
+        subtree: true, childList: true, characterData: true,
+        attributes: true, attributeFilter: ['aria-hidden']});
+});
 
 // Presses the hidden «Enable Screen Reader» button Qt puts into each window's mirror, which is
 // how Qt 6.8 turns its mirror on for all of them. They lie in the shadow tree Qt draws the
@@ -164,7 +196,7 @@ EM_JS(void, HandKeysToGame,
 
 } // namespace
 
-void WebScreenReader::Start()
+void WebScreenReader::Start(QWidget *window)
 {
     LiveRegion();
     Announcer::SetEcho(Say);
@@ -173,11 +205,14 @@ void WebScreenReader::Start()
     // of no move of the cursor. A page cannot know whether one listens: it counts one always.
     if (QPlatformAccessibility *platform = QtAccessibility())
         platform->setActive(true);
-    // Qt walks the application's objects as the mirror comes on, from the root it is given as
-    // the event loop starts; given it now, the mirror comes on before anything is announced,
-    // so that no sentence is left in it as text of the page.
-    QAccessible::setRootObject(qApp);
+    // Qt walks the objects as the mirror comes on, from the root it is given as the event loop
+    // starts; given it now, the mirror comes on before anything is announced, so that no
+    // sentence is left in it as text of the page. The root is the main window, not the
+    // application, which has no place in the page and would only warn on the console that it
+    // found no window for it; the about window is mirrored as it opens, either way.
+    QAccessible::setRootObject(window);
     TurnOnQtMirror();
+    KeepMirrorNamed();
     HandKeysToGame("Тимпаро", "Буквы",
                    "Стрелки не доходят до игры: их держит экранный диктор. В Orca нажмите "
                    "Orca и A, в NVDA нажмите NVDA и пробел.",
