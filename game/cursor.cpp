@@ -16,10 +16,6 @@ int TCursor::After(int cell, TMove move)
         return r > 0 ? cell - TaskGridWidth : cell;
     case TMove::Down:
         return r < TaskGridHeight - 1 ? cell + TaskGridWidth : cell;
-    case TMove::Next:
-        return cell < TaskGridCells - 1 ? cell + 1 : cell;
-    case TMove::Previous:
-        return cell > 0 ? cell - 1 : cell;
     }
     return cell;
 }

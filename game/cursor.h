@@ -17,8 +17,6 @@ public:
         Right,
         Up,
         Down,
-        Next,     // the next cell in reading order, as Tab walks the controls of other windows
-        Previous, // the one before
     };
 
     // The home-cell number (r*6 + c) of the cell under the cursor.
@@ -34,6 +32,8 @@ public:
     void Hide() { IsShown = false; }
     // Moves to the cell the move leads to; false when it stays where it is.
     bool Move(TMove move);
+    // Goes straight to a cell (0..17), as Tab does to the task's next letter.
+    void MoveTo(int cell) { At = cell; }
 
 private:
     int At = 0;

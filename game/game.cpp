@@ -239,6 +239,21 @@ bool TGame::AnswerHas(int ImgTag) const
     return Answer.contains(ImgTag);
 }
 
+int TGame::NextTaskLetter(int cell, bool forward) const
+{
+    const TTask *task = CurrentTask();
+    if (!task)
+        return -1;
+    for (int step = 1; step <= TaskGridCells; ++step) {
+        const int num = ((forward ? cell + step : cell - step) % TaskGridCells + TaskGridCells) %
+                        TaskGridCells;
+        const TCoords at = NumToCoords(num);
+        if (task->Letters[at.r][at.c].Color == task->Color.Color && !AnswerHas(num))
+            return num;
+    }
+    return -1;
+}
+
 TResult TGame::CheckResult() const
 {
     // An empty slot outweighs any wrong letter, so the whole row is looked at first.

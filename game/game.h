@@ -59,6 +59,11 @@ public:
 
     // Judging and progression.
     bool AnswerHas(int ImgTag) const;
+    // The home cell of the next letter of the task's colour after cell (forward) or before it,
+    // in reading order and round the grid's end, that is not yet in the answer row: where Tab
+    // takes the pupil, whose work is the word and not the search. The cell itself when it is
+    // the only one left; -1 with none, or with no level.
+    int NextTaskLetter(int cell, bool forward) const;
     // Every slot of the answer row holds a letter: the row is judged, or about to be.
     bool RowFull() const { return !Answer.isEmpty() && !Answer.contains(-1); }
     TResult CheckResult() const;
@@ -68,6 +73,12 @@ public:
     void ApplyResult();
     // Whether a feedback is on screen, and the game waits for its end.
     bool FeedbackPending() const { return After != TAfterFeedback::Nothing; }
+    // Whether the feedback on screen judges the row on screen: a praise or a try-again, not the
+    // game's last praise, which comes after the praise of its last level.
+    bool FeedbackJudgesRow() const
+    {
+        return FeedbackPending() && After != TAfterFeedback::NewGame;
+    }
 
     // The task of the level on screen; null while LevelNum names no level.
     const TTask *CurrentTask() const;

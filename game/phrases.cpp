@@ -3,6 +3,10 @@
 
 #include "phrases.h"
 
+#include "game.h"
+
+#include <QStringList>
+
 #include <array>
 
 namespace {
@@ -16,6 +20,25 @@ QString Task(const QString &ColorName)
 const std::array<const char *, 9> LevelWords = {
     "Первый", "Второй", "Третий", "Четвёртый", "Пятый", "Шестой", "Седьмой", "Восьмой", "Девятый",
 };
+
+QString EmptyWindowWord()
+{
+    return QStringLiteral("пусто");
+}
+
+// The letters of the answer row up to its last letter, an empty window among them "пусто".
+QStringList RowLetters(const TGame &game)
+{
+    QStringList letters;
+    int last = -1;
+    for (int slot = 0; slot < game.Answer.size(); ++slot) {
+        const TLetter *letter = game.SlotLetter(slot);
+        letters << (letter ? letter->Letter : EmptyWindowWord());
+        if (letter)
+            last = slot;
+    }
+    return letters.mid(0, last + 1);
+}
 } // namespace
 
 QString TaskTitle(int LevelNum, const QString &ColorName)
@@ -29,4 +52,58 @@ QString SpokenTask(int LevelNum, const QString &ColorName)
     if (LevelNum < 1 || LevelNum > int(LevelWords.size()))
         return task;
     return QString::fromUtf8(LevelWords[LevelNum - 1]) + QStringLiteral(" уровень. ") + task;
+}
+
+QString ColourLettersWord(const QString &ColorName)
+{
+    // The genitive's "-его" is a soft stem ("синего", "синие"), "-ого" a hard one ("серого",
+    // "серые").
+    const QString stem = ColorName.left(ColorName.size() - 3);
+    const QString plural = stem + (ColorName.endsWith(QStringLiteral("его"))
+                                       ? QStringLiteral("ие")
+                                       : QStringLiteral("ые"));
+    return plural.left(1).toUpper() + plural.mid(1);
+}
+
+QString TaskLettersWords(const TGame &game)
+{
+    const TTask *task = game.CurrentTask();
+    if (!task)
+        return {};
+    QStringList rows;
+    for (int r = 0; r < TaskGridHeight; ++r) {
+        QStringList letters;
+        for (int c = 0; c < TaskGridWidth; ++c) {
+            const TLetter &letter = task->Letters[r][c];
+            if (letter.Color == task->Color.Color && !game.AnswerHas(r * TaskGridWidth + c))
+                letters << letter.Letter;
+        }
+        if (!letters.isEmpty())
+            rows << QStringLiteral("ряд %1 — ").arg(r + 1) + letters.join(QStringLiteral(", "));
+    }
+    if (rows.isEmpty())
+        return {};
+    return ColourLettersWord(task->Color.ColorName) + QStringLiteral(": ") +
+           rows.join(QStringLiteral("; ")) + QLatin1Char('.');
+}
+
+QString PlacementWords(const TGame &game)
+{
+    if (game.RowFull())
+        return {};
+    return QStringLiteral("Окошки: ") + RowLetters(game).join(QStringLiteral(", ")) +
+           QLatin1Char('.');
+}
+
+QString FeedbackWords(const TGame &game, const QString &message)
+{
+    if (!game.FeedbackJudgesRow() || !game.RowFull())
+        return message;
+    if (game.CheckResult() == TResult::Correct) {
+        const QString word = game.CurrentWord().toLower();
+        return message + QLatin1Char(' ') + word.left(1).toUpper() + word.mid(1) +
+               QLatin1Char('.');
+    }
+    return message + QStringLiteral(". ") + RowLetters(game).join(QStringLiteral(", ")) +
+           QLatin1Char('.');
 }

@@ -131,7 +131,7 @@ def read_board(frame):
         action = tile.queryAction()
         if [action.getName(i) for i in range(action.nActions)] != ["Press"]:
             fail("tile %s cannot be pressed" % tile.name)
-    # Described by the colour first, then the place: "синий, ряд 1, место 4".
+    # Described by the colour first, then whether it lies in the row: "синий, в окошке".
     letters = {tile.name: tile for tile in board.tiles if tile.description.split(", ")[0] == said}
     word = next((w for w in WORDS if sorted(w) == sorted(letters)), None)
     if word is None:
@@ -315,16 +315,18 @@ def play(by, shots):
         if slot + 1 < len(word):
             expected = list(word[:slot + 1]) + [EMPTY_SLOT] * (len(word) - slot - 1)
             wait_for("%s in slot %d" % (letter, slot), lambda: board.slots() == expected)
-            if ", в окошке, " not in tile.description:
+            if not tile.description.endswith(", в окошке"):
                 fail("the tile %s does not say it lies in the answer row" % letter)
             print("slots: %s" % " ".join(board.slots()))
 
     def praised():
-        # Each placement is announced too; the praise comes after the last one.
-        return next((name for name in announced() if name.endswith("!")), None)
+        # Each placement but the last is announced too; the praise tells the last one, with the
+        # word built: "Верно! Зебра."
+        return next((name for name in announced() if "!" in name), None)
     praise = wait_for("the praise to be announced", praised)
-    if praise not in PRAISE:
-        fail("the feedback announced is %r" % praise)
+    shown, _, built = praise.partition(" ")
+    if shown not in PRAISE or built != word.capitalize() + ".":
+        fail("the feedback announced is %r, for the word %s" % (praise, word))
     print("the feedback was announced: %s" % praise)
 
     # The next task is announced once its level is on screen.

@@ -5,12 +5,14 @@
 what the Orca screen reader says (the file its speech is written to, one utterance a line:
 "time|language|rate|pitch|text").
 
-In order, it checks that Orca says: the task as the window comes; every letter the cursor reaches
-with its colour, its row and its place; an edge; a whole row of the grid at the press of F2;
-where-am-I counting the grid's eighteen letters; each placement in one utterance with its window
-and the row; a try-again within two seconds of the word's last letter, then the same task with
-new letters; the praise within two seconds, then the next task; the exit question's text; F11 in
-and out; the about window's new saying whole, once, by itself. The first word is put in the
+In order, it checks that Orca says: the task as the window comes; the letter the cursor reaches
+with its colour alone; an edge; a whole row of the grid at the press of F2; where-am-I counting
+the grid's eighteen letters; the task's letters by rows at the press of F4; Tab going from one of
+them to the next; each placement but the last with the row so far; a try-again with the letters
+built within a second of the word's last letter, then the same task with new letters; the praise
+with the word within a second, then the next task, and at the next key the letter alone, without
+the window and the grid again; the exit question's text; F11 in and out; the about window's
+saying whole as it opens, and its new saying whole, once, by itself. The first word is put in the
 wrong order on purpose. It prints how long a level took by ear.
 
 Usage: orca_play.py --said FILE --sayings about/sayings.cpp [--announced FILE]
@@ -25,12 +27,15 @@ import time
 
 from atspi_play import PRAISE, SAID_OF_A_LETTER, WORDS
 
-ORDINALS = ["первое", "второе", "третье", "четвёртое", "пятое", "шестое"]
+# The task's colour as F4 names its letters.
+PLURAL = {"синий": "Синие", "серый": "Серые", "красный": "Красные"}
+
 # Orca ends with a full stop what it says without one ("Край."), so the patterns allow it.
-# A letter as Orca says it when the cursor comes onto it: "К. красный, ряд 2, место 3."
-LETTER_SAID = r"([А-ЯЁ])\. ([а-яё-]+), (в окошке, )?ряд (\d), место (\d)\.?"
-# The feedback comes at once: no later than this after the key that completed the word.
-FEEDBACK_WITHIN = 2.0
+# A letter as Orca says it when the cursor comes onto it: "К. красный.", "К. красный, в окошке."
+LETTER_SAID = r"([А-ЯЁ])\. ([а-яё-]+)(, в окошке)?\.?"
+# The feedback comes at once, cutting short what is still said: no later than this after the
+# key that completed the word.
+FEEDBACK_WITHIN = 1.0
 KEY_ECHO = ("табуляция", "пробел", "escape", "return", "F1", "F2", "F11", "левый shift",
             "левый alt", "F4")
 
@@ -142,11 +147,9 @@ def key(name):
     subprocess.run(["xdotool", "key", name], check=True)
 
 
-def hear_letter(cell, what):
-    """The letter, its colour and its place as Orca says them when the cursor reaches cell."""
+def hear_letter(what):
+    """The letter and its colour as Orca says them when the cursor reaches a cell."""
     found, _ = hear(r"(?:^| )" + LETTER_SAID + "$", what)
-    if (int(found.group(4)), int(found.group(5))) != (cell // 6 + 1, cell % 6 + 1):
-        fail("the letter of cell %d was said at %r" % (cell, found.group(0)))
     return found.group(1), found.group(2)
 
 
@@ -165,52 +168,52 @@ def read_row(row):
     return cells
 
 
-def read_board(first):
-    """The board by its three rows, the cursor starting on the top-left letter; ends on the
-    first letter of the last row."""
-    board = read_row(0)
-    if board[0] != first:
-        fail("the first row begins with %s, the cursor said %s" % (board[0], first))
-    for row in (1, 2):
-        key("Down")
-        hear_letter(row * 6, "the first letter of row %d" % (row + 1))
-        board += read_row(row)
-    print("board as heard: " + " ".join(l + "/" + c for l, c in board))
-    return board, 12
+def task_letters(colour):
+    """F4: the task's letters still in the grid, by rows, in one utterance: "Синие: ряд 1 — К,
+    О; ряд 3 — А." Returns them with their rows, in reading order."""
+    key("F4")
+    found, _ = hear(r"^(\S+): (.*?)\.?$", "the task's letters", whole=True)
+    if found.group(1) != PLURAL[colour]:
+        fail("F4 named the letters %r, for %s ones" % (found.group(1), colour))
+    letters = []
+    for part in found.group(2).split("; "):
+        row = re.fullmatch(r"ряд (\d) — ((?:[А-ЯЁ], )*[А-ЯЁ])", part)
+        if not row:
+            fail("F4 said %r" % found.group(0))
+        letters += [(letter, int(row.group(1))) for letter in row.group(2).split(", ")]
+    print("task's letters heard: " + found.group(0))
+    return letters
 
 
-def word_of(board, colour):
-    letters = [l for l, c in board if c == colour]
+def word_of(letters):
     for word in WORDS:
         if collections.Counter(word) == collections.Counter(letters):
             return word
     fail("no word of the letters %s" % letters)
 
 
-def place(board, colour, cursor, letters):
-    """Walks the cursor to each letter of the colour in turn and puts it in; checks what Orca
-    says each time: the letter with its place, then one utterance with its window and the row.
-    Returns the time the last letter went in."""
-    row = ["пусто"] * len(letters)
-    used = set()
+def place(colour, letters):
+    """Tab to each letter in turn and puts it in; checks what Orca says each time: each letter
+    Tab reaches is one of the task's colour, and a placement but the last says the row so far.
+    Returns the time the key that put in the last letter was pressed."""
+    row = []
     for slot, letter in enumerate(letters):
-        cell = next(i for i, (l, c) in enumerate(board)
-                    if l == letter and c == colour and i not in used)
-        used.add(cell)
-        while cursor != cell:
-            if cursor // 6 != cell // 6:
-                step, name = (6, "Down") if cell > cursor else (-6, "Up")
-            else:
-                step, name = (1, "Right") if cell > cursor else (-1, "Left")
-            key(name)
-            cursor += step
-            hear_letter(cursor, "the letter of cell %d" % cursor)
+        for _ in range(len(letters) + 1):
+            key("Tab")
+            heard, heard_colour = hear_letter("the letter Tab reached")
+            if heard_colour != colour:
+                fail("Tab reached %s of colour %s, not %s" % (heard, heard_colour, colour))
+            if heard == letter:
+                break
+        else:
+            fail("Tab never reached %s" % letter)
         placed_at = time.time()
         key("space")
-        row[slot] = letter
-        found, _ = hear(r"^%s — (\S+) окошко: (.*?)\.?$" % letter, "the placement of %s" % letter,
-                        whole=True)
-        if found.group(1) != ORDINALS[slot] or found.group(2) != ", ".join(row):
+        row.append(letter)
+        if slot + 1 == len(letters):
+            break
+        found, _ = hear(r"^Окошки: (.*?)\.?$", "the placement of %s" % letter, whole=True)
+        if found.group(1) != ", ".join(row):
             fail("placing %s, Orca said %r" % (letter, found.group(0)))
         print("placed: " + found.group(0))
     return placed_at
@@ -224,6 +227,17 @@ def hear_feedback(pattern, what, shown):
     return found
 
 
+def first_letter_alone(what):
+    """The first key of a new level: the letter alone, not the window and the grid again."""
+    start = heard_upto
+    key("Tab")
+    hear_letter(what)
+    repeated = [t for _w, t in utterances()[start:heard_upto]
+                if re.search(r"Тимпаро|Буквы|Список|элемент", t)]
+    if repeated:
+        fail("at the new level Orca said again %r" % repeated)
+
+
 def play():
     found, _ = hear(r"^1\. Собери слово из букв (\S+) цвета\.$", "the first task", 30, True)
     colour = SAID_OF_A_LETTER[found.group(1)]
@@ -231,40 +245,44 @@ def play():
 
     # The first key shows the cursor on the top-left letter; at the edge an arrow says so.
     key("Right")
-    first = hear_letter(0, "the top-left letter")
+    first = hear_letter("the top-left letter")
     key("Up")
     hear(r"^Край\.?$", "the edge", whole=True)
     started = time.time()
-    board, cursor = read_board(first)
+    row = read_row(0)
+    if row[0] != first:
+        fail("the first row begins with %s, the cursor said %s" % (row[0], first))
     # Orca's where-am-I (the keypad's Enter) counts the grid's letters, not the window's objects.
     key("KP_Enter")
     found, _ = hear(r"(\d+) (?:в|из) (\d+)", "where the letter is")
-    if found.group(2) != "18" or found.group(1) != str(cursor + 1):
-        fail("where-am-I on cell %d said %r" % (cursor, found.group(0)))
-    word = word_of(board, colour)
+    if found.group(2) != "18" or found.group(1) != "1":
+        fail("where-am-I on the top-left cell said %r" % found.group(0))
+    heard = task_letters(colour)
+    word = word_of([letter for letter, _row in heard])
     print("the word is " + word)
 
-    # The word in the wrong order: a try-again at once, and the letters are new.
-    shown = place(board, colour, cursor, word[1:] + word[0])
-    hear_feedback(r"^Неправильно, попробуй еще раз", "the try-again", shown)
-    found, _ = hear(r"^1\. Собери слово из букв \S+ цвета\. Буквы новые\. "
-                    r"Рамка на букве ([А-ЯЁ]), (\S+)\.$", "the same task with new letters",
-                    whole=True)
+    # The word in the wrong order: a try-again at once, with the letters built, and the letters
+    # are new.
+    wrong = word[1:] + word[0]
+    shown = place(colour, wrong)
+    hear_feedback(r"^Неправильно, попробуй еще раз\. %s\.$" % ", ".join(wrong),
+                  "the try-again", shown)
+    found, _ = hear(r"^1\. Собери слово из букв \S+ цвета\. Буквы новые\.$",
+                    "the same task with new letters", whole=True)
     print("try-again heard: " + found.group(0))
     level_started = time.time()
-    new_board, cursor = read_board((found.group(1), found.group(2)))
-    if new_board == board:
-        fail("the letters were not new after the try-again")
+    first_letter_alone("the first letter after the try-again")
+    task_letters(colour)
 
-    # The right word: the praise at once, then the next task with the letter under the cursor.
-    shown = place(new_board, colour, cursor, word)
+    # The right word: the praise with the word at once, then the next task.
+    shown = place(colour, word)
     level_took = time.time() - level_started
-    found = hear_feedback(r"^(\S+!)\.?$", "the praise", shown)
-    if found.group(1) not in PRAISE:
-        fail("the praise was %r" % found.group(1))
-    found, _ = hear(r"^2\. Собери слово из букв \S+ цвета\. Рамка на букве [А-ЯЁ], \S+\.$",
-                    "the next task", whole=True)
+    found = hear_feedback(r"^(\S+!) (\S+)\.$", "the praise", shown)
+    if found.group(1) not in PRAISE or found.group(2) != word.capitalize():
+        fail("the praise was %r, for %s" % (found.group(0), word))
+    found, _ = hear(r"^2\. Собери слово из букв \S+ цвета\.$", "the next task", whole=True)
     print("next task heard: " + found.group(0))
+    first_letter_alone("the first letter of the next level")
     print("a level by ear: %.0f s (the first, with the try-again, %.0f s)"
           % (level_took, time.time() - started))
 

@@ -36,10 +36,6 @@ void CursorTest::aMoveLeadsToItsCell_data()
     QTest::newRow("right at the right edge stays, not to the next row") << 5 << TMove::Right << 5;
     QTest::newRow("up on the top row stays") << 3 << TMove::Up << 3;
     QTest::newRow("down on the bottom row stays") << 15 << TMove::Down << 15;
-    QTest::newRow("next at a row's end goes on to the next row") << 5 << TMove::Next << 6;
-    QTest::newRow("previous at a row's start goes back a row") << 6 << TMove::Previous << 5;
-    QTest::newRow("next on the last cell stays") << 17 << TMove::Next << 17;
-    QTest::newRow("previous on the first cell stays") << 0 << TMove::Previous << 0;
 }
 
 void CursorTest::aMoveLeadsToItsCell()

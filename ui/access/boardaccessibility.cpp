@@ -7,6 +7,7 @@
 #include "board.h"
 #include "graphicscolor.h"
 #include "lettertile.h"
+#include "phrases.h"
 
 #include <QAccessibleWidget>
 #include <QHash>
@@ -50,28 +51,6 @@ const TLetterTile *CursorTile(const TBoard *board)
     return board && board->Cursor().Shown() ? board->TileUnderCursor() : nullptr;
 }
 
-// "четвёртое окошко": which window of the answer row, in words, as a digit would be read in the
-// wrong gender.
-QString SlotWords(int slot)
-{
-    static const char *const ordinals[] = {"первое", "второе", "третье",  "четвёртое",
-                                           "пятое",  "шестое", "седьмое", "восьмое"};
-    return slot < int(std::size(ordinals))
-               ? QString::fromUtf8(ordinals[slot]) + QStringLiteral(" окошко")
-               : QStringLiteral("окошко %1").arg(slot + 1);
-}
-
-// The answer row as it stands: "К, О, пусто, пусто".
-QString RowWords(const TBoard &board)
-{
-    QStringList windows;
-    for (int slot = 0; slot < board.Game().Answer.size(); ++slot) {
-        const TLetter *letter = board.Game().SlotLetter(slot);
-        windows << (letter ? letter->Letter : QStringLiteral("пусто"));
-    }
-    return windows.join(QStringLiteral(", "));
-}
-
 // The task lines of the boards.
 QHash<const QObject *, QPointer<QLabel>> &Titles()
 {
@@ -88,30 +67,28 @@ const TBoard *BoardOf(const QWidget *title)
     return nullptr;
 }
 
-// The title's words after the task: that the letters are new after a wrong word, and where the
-// cursor stands as a level begins.
+// The title's words after the task: that the letters are new after a wrong word. Where the
+// cursor stands is left to the first key: Tab says the task's first letter then.
 QString TaskAddition(const QWidget *title)
 {
-    QStringList words;
     const TBoard *board = BoardOf(title);
-    if (board && board->Game().LaidOutAnew)
-        words << QStringLiteral("Буквы новые.");
-    if (const TLetterTile *tile = CursorTile(board))
-        words << QStringLiteral("Рамка на букве %1, %2.")
-                     .arg(tile->Letter(), ColourWord(tile->Color()));
-    return words.join(QLatin1Char(' '));
+    return board && board->Game().LaidOutAnew ? QStringLiteral("Буквы новые.") : QString();
 }
 
 QAccessibleInterface *GridOf(const TBoard *board);
 
-// A letter tile: an item of the grid named by its letter and described by its colour and its
-// place ("синий, ряд 2, место 3"), and once it lies in the answer row by that too; pressing it
+// A letter tile: an item of the grid named by its letter and described by its colour ("синий"),
+// and once it lies in the answer row by that too; pressing it
 // does what Space does on its cell. An item rather than a button: a screen reader then says only
 // the letter and its colour, not "button" with every letter.
 class TTileAccessible : public QAccessibleWidget
 {
 public:
-    explicit TTileAccessible(TLetterTile *tile) : QAccessibleWidget(tile, QAccessible::ListItem) {}
+    explicit TTileAccessible(TLetterTile *tile)
+        : QAccessibleWidget(tile, QAccessible::ListItem),
+          Board(qobject_cast<TBoard *>(tile->parent()))
+    {
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -127,7 +104,7 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        const auto *board = qobject_cast<const TBoard *>(Tile()->parent());
+        const TBoard *board = Alive(Board);
         // Not checked once placed: a screen reader would add «отмечено» to the letter, where
         // the description already says «в окошке».
         s.focusable = true;
@@ -135,10 +112,11 @@ public:
         return s;
     }
     // The grid holds the tiles, so that a screen reader counts the eighteen letters, not every
-    // control of the window.
+    // control of the window; a tile of the level before, off the board, still names it, so that
+    // a screen reader whose focus it had finds the grid it came from (TBoard::FreeTile).
     QAccessibleInterface *parent() const override
     {
-        QAccessibleInterface *grid = GridOf(qobject_cast<const TBoard *>(Tile()->parent()));
+        QAccessibleInterface *grid = GridOf(Alive(Board));
         return grid ? grid : QAccessibleWidget::parent();
     }
     QStringList actionNames() const override { return {pressAction()}; }
@@ -151,6 +129,8 @@ public:
 
 private:
     TLetterTile *Tile() const { return static_cast<TLetterTile *>(widget()); }
+
+    QPointer<TBoard> Board; // the board the tile was made on
 };
 
 // The grid of letters: a list of the level's tiles in the order of their home cells, row by row,
@@ -453,8 +433,8 @@ template <class TInterface> void ForgetEarlierInterface(QObject *object)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
-// The task on screen as a level begins, with what a pupil needs to start: "2. Собери слово из букв
-// красного цвета. Рамка на букве Ы, синий."
+// The task on screen as a level begins: "2. Собери слово из букв красного цвета.", after a wrong
+// word with "Буквы новые." after it.
 QString TaskWords(const QLabel *title)
 {
     const QString addition = TaskAddition(title);
@@ -572,10 +552,12 @@ void AnnounceTask(QLabel *title)
     });
 }
 
-void AnnouncePlacement(TBoard *board, TLetterTile *tile, int slot)
+void AnnouncePlacement(TBoard *board)
 {
-    // The focus stays on the grid: the pupil hears where the letter went, not the row anew.
-    Announcer::Announce(board, PlacementWords(*board, tile->Letter(), slot));
+    // The focus stays on the grid: the pupil hears where the letter went, not the row anew. The
+    // last letter is told by the feedback that comes with it (FeedbackWords), at once.
+    if (const QString words = PlacementWords(board->Game()); !words.isEmpty())
+        Announcer::Announce(board, words);
 }
 
 void AnnounceCursor(TLetterTile *tile)
@@ -616,7 +598,7 @@ void Install(TBoard *board, QLabel *title, std::chrono::milliseconds windowTaken
     ForgetEarlierInterface<TBoardAccessible>(board);
     QObject::connect(board, &TBoard::LevelLaidOut, title, [title] { AnnounceTask(title); });
     QObject::connect(board, &TBoard::LetterPlaced, board,
-                     [board](TLetterTile *tile, int slot) { AnnouncePlacement(board, tile, slot); });
+                     [board] { AnnouncePlacement(board); });
     QObject::connect(board, &TBoard::CursorCameTo, board, &AnnounceCursor);
     QObject::connect(board, &TBoard::CursorHidden, board, [board] { AnnounceCursorHidden(board); });
     QObject::connect(board, &TBoard::EdgeMet, board, [board] { AnnounceEdge(board); });
@@ -627,25 +609,25 @@ void AnnounceRow(TBoard *board)
     Announcer::Announce(board, GridRowWords(*board, NumToCoords(board->Cursor().Cell()).r));
 }
 
+void AnnounceTaskLetters(TBoard *board)
+{
+    if (const QString words = TaskLettersWords(board->Game()); !words.isEmpty())
+        Announcer::Announce(board, words);
+}
+
 void AnnounceFeedback(TBoard *board, const QString &text)
 {
-    Announcer::Announce(board, text);
+    Announcer::Announce(board, FeedbackWords(board->Game(), text));
 }
 
 QString TileDescription(const TLetterTile &tile)
 {
+    // The place is not said with every move: it costs a child three times the colour's time, and
+    // the task's letters come by rows with F4, the cursor's row with F2.
     const QString colour = ColourWord(tile.Color());
-    const TCoords cell = NumToCoords(tile.Tag);
-    const QString place = QStringLiteral("ряд %1, место %2").arg(cell.r + 1).arg(cell.c + 1);
     const auto *board = qobject_cast<const TBoard *>(tile.parent());
     const bool placed = board && board->Game().AnswerHas(tile.Tag);
-    return colour + (placed ? QStringLiteral(", в окошке, ") : QStringLiteral(", ")) + place;
-}
-
-QString PlacementWords(const TBoard &board, const QString &letter, int slot)
-{
-    return letter + QStringLiteral(" — ") + SlotWords(slot) + QStringLiteral(": ") +
-           RowWords(board);
+    return placed ? colour + QStringLiteral(", в окошке") : colour;
 }
 
 QString GridRowWords(const TBoard &board, int row)

@@ -23,22 +23,21 @@ namespace BoardAccessibility {
 
 // Makes the board and its tiles known to assistive technology, with title as its task line, and
 // tells what the board reports: a new task as its level is laid out (with the letter the cursor
-// stands on, and whether the letters are new), a letter placed ("А — четвёртое окошко: К, О,
-// З, А"), the cursor's moves and the grid's edge. windowTakenIn is how long a screen reader may
+// whether the letters are new), a letter placed ("Окошки: К, О."), the cursor's moves and the grid's edge. windowTakenIn is how long a screen reader may
 // still be taking in a window that has just come to the front (Platform::WindowTakenIn): the
 // first task is said after it. Call it once the window's controls exist.
 void Install(TBoard *board, QLabel *title, std::chrono::milliseconds windowTakenIn);
 
 // The row of the grid the cursor is on, letter by letter with their colours.
 void AnnounceRow(TBoard *board);
-// A praise or a try-again has come on screen: said at once, cutting short what is still said.
+// The letters of the task's colour still in the grid, by rows (TaskLettersWords).
+void AnnounceTaskLetters(TBoard *board);
+// A praise or a try-again has come on screen: said at once, cutting short what is still said,
+// with the word or the letters built (FeedbackWords).
 void AnnounceFeedback(TBoard *board, const QString &text);
 
-// How a tile is described: its colour and its place in the grid, and whether it lies in the
-// answer row ("синий, в окошке, ряд 2, место 3").
+// How a tile is described: its colour, and whether it lies in the answer row ("синий, в окошке").
 QString TileDescription(const TLetterTile &tile);
-// What a placement says: the letter, its window and the row as it stands.
-QString PlacementWords(const TBoard &board, const QString &letter, int slot);
 // A row of the grid (from 0): "Ряд 2: Й светло-зелёный, пусто, …", a placed letter's cell empty.
 QString GridRowWords(const TBoard &board, int row);
 // What an arrow says at the grid's edge.

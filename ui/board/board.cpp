@@ -50,7 +50,11 @@ TBoard::TBoard(QWidget *parent)
 }
 
 // The watch goes first: the children go next, and their destruction is no event to watch.
-TBoard::~TBoard() = default;
+TBoard::~TBoard()
+{
+    for (const QPointer<TLetterTile> &tile : std::as_const(LeftTiles))
+        delete tile.data();
+}
 
 void TBoard::SetFeedbackUp(bool up)
 {
@@ -134,7 +138,12 @@ void TBoard::FreeTile(TLetterTile *tile)
     tile->disconnect(this);
     tile->hide();
     tile->setParent(nullptr);
-    tile->deleteLater();
+    // A screen reader whose focus was on a letter of the level that is gone compares the next
+    // letter it is told of with that one: a letter already deleted shares no window and no grid
+    // with it, and Orca 48 said «Тимпаро» and «Буквы Список с 18 элементами» again at every
+    // level. So the tiles of the level before stay, off the board, until the next level is laid
+    // out.
+    LeavingTiles.append(tile);
 }
 
 void TBoard::RepaintNow()
@@ -142,6 +151,10 @@ void TBoard::RepaintNow()
     // The level's last step: the cursor starts on its top-left cell, and the level is on screen
     // before it is told.
     CursorToNewLevel();
+    for (const QPointer<TLetterTile> &tile : std::as_const(LeftTiles))
+        if (tile)
+            tile->deleteLater();
+    LeftTiles = std::exchange(LeavingTiles, {});
     PaintNow();
     emit LevelLaidOut();
 }
@@ -269,6 +282,19 @@ bool TBoard::event(QEvent *event)
     return QWidget::event(event);
 }
 
+void TBoard::KeepCursorOver(const QWidget *control)
+{
+    CursorKeepers.append(control);
+}
+
+bool TBoard::KeepsCursor(QPoint pos) const
+{
+    for (const QPointer<const QWidget> &control : CursorKeepers)
+        if (control && control->isVisible() && control->geometry().contains(pos))
+            return true;
+    return false;
+}
+
 void TBoard::SeenInProgram(QObject *watched, QEvent *event)
 {
     if (DragCannotGoOn(watched, event))
@@ -278,9 +304,13 @@ void TBoard::SeenInProgram(QObject *watched, QEvent *event)
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::TouchBegin:
-        case QEvent::TabletPress:
-            ShowCursor(false);
+        case QEvent::TabletPress: {
+            const auto *pointer = static_cast<const QPointerEvent *>(event);
+            const QList<QEventPoint> &points = pointer->points();
+            if (points.isEmpty() || !KeepsCursor(points.first().position().toPoint()))
+                ShowCursor(false);
             break;
+        }
         default:
             break;
         }
@@ -323,6 +353,7 @@ void TBoard::keyPressEvent(QKeyEvent *event)
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return QWidget::keyPressEvent(event);
     std::optional<TCursor::TMove> move;
+    std::optional<bool> toTaskLetter; // Tab forward, Shift+Tab back
     switch (event->key()) {
     case Qt::Key_Left:
         move = TCursor::TMove::Left;
@@ -337,10 +368,10 @@ void TBoard::keyPressEvent(QKeyEvent *event)
         move = TCursor::TMove::Down;
         break;
     case Qt::Key_Tab:
-        move = TCursor::TMove::Next;
+        toTaskLetter = true;
         break;
     case Qt::Key_Backtab:
-        move = TCursor::TMove::Previous;
+        toTaskLetter = false;
         break;
     case Qt::Key_Space:
     case Qt::Key_Return:
@@ -359,13 +390,15 @@ void TBoard::keyPressEvent(QKeyEvent *event)
         ShowCursor(true);
     else if (move)
         MoveCursor(*move);
+    else if (toTaskLetter)
+        CursorToTaskLetter(*toTaskLetter);
     else
         PlaceByKey(TileUnderCursor());
 }
 
 bool TBoard::focusNextPrevChild(bool)
 {
-    // Tab walks the grid's cells, not the window's controls.
+    // Tab goes through the task's letters, not the window's controls.
     return false;
 }
 
@@ -386,6 +419,17 @@ void TBoard::MoveCursor(TCursor::TMove move)
     UpdateCursorCell();
     if (!KeyCursor.Move(move))
         return emit EdgeMet();
+    UpdateCursorCell();
+    emit CursorCameTo(TileUnderCursor());
+}
+
+void TBoard::CursorToTaskLetter(bool forward)
+{
+    const int cell = GameState.NextTaskLetter(KeyCursor.Cell(), forward);
+    if (cell < 0)
+        return;
+    UpdateCursorCell();
+    KeyCursor.MoveTo(cell);
     UpdateCursorCell();
     emit CursorCameTo(TileUnderCursor());
 }

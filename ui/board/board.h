@@ -23,6 +23,7 @@
 #include "lettertile.h"
 #include "zoom.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -92,6 +93,10 @@ public slots:
                        int X, int Y);
 
 protected:
+    // A press on this control (a child of the window) leaves the keyboard's cursor where it is,
+    // shown: the task line, which a pupil who plays with keys clicks to hear the task, and who
+    // would otherwise lose the letter under the cursor.
+    void KeepCursorOver(const QWidget *control);
     // Every tile lies under this control (and those above it), above every other.
     void StackTilesUnder(QWidget *control) { TilesUnder = control; }
     // From the drop that fills the row to the end of its feedback the gate above is closed, and
@@ -123,12 +128,16 @@ private:
     // told.
     void ShowCursor(bool shown);
     void MoveCursor(TCursor::TMove move);
+    // Tab: the cursor goes to the task's next letter (forward) or the one before.
+    void CursorToTaskLetter(bool forward);
     void UpdateCursorCell();
     // A new level starts with the cursor on its top-left cell.
     void CursorToNewLevel();
     // Paints the board before returning.
     void PaintNow();
 
+    // Whether a press at this point of the window lands on a control that keeps the cursor.
+    bool KeepsCursor(QPoint pos) const;
     // Whether a modal window (the exit question, the about window, a message) is up: the board
     // takes no letter then, whatever reaches it.
     static bool UnderModalWindow();
@@ -152,6 +161,11 @@ private:
     TCursor KeyCursor;
     QWidget *TilesUnder = nullptr;
     std::unique_ptr<TFeedbackInput> Held; // while a feedback is up
+    // The tiles of the level before, off the board and out of the game (FreeTile), and those
+    // taken off while this level is being built.
+    QList<QPointer<TLetterTile>> LeftTiles;
+    QList<QPointer<TLetterTile>> LeavingTiles;
+    QList<QPointer<const QWidget>> CursorKeepers;
     // Declared last, so destroyed first.
     std::unique_ptr<TProgramWatch> Watch;
 };

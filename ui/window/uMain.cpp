@@ -99,6 +99,7 @@ void TForm1::setupCommands()
         if (MayAct())
             ReadTaskAloud();
     });
+    KeepCursorOver(ui->Label1);
 }
 
 void TForm1::setupClosing()

@@ -27,6 +27,11 @@ TWindowCommands::TWindowCommands(TBoard *board, std::function<void()> about)
         if (Board->Game().CurrentTask())
             BoardAccessibility::AnnounceRow(Board);
     });
+    // The letters of the task's colour, by rows: what a sighted pupil sees at a glance.
+    Add(Qt::Key_F4, [this] {
+        if (Board->Game().CurrentTask())
+            BoardAccessibility::AnnounceTaskLetters(Board);
+    });
     // No screen reader takes F3 without its own modifier key.
     Add(Qt::Key_F3, [this] {
         Board->SetColourMarks(!Board->ColourMarks());

@@ -99,14 +99,13 @@ QStringList Announced()
 // just placed.
 QString PlacementSaid(const QVector<int> &cells, int wordLength = 5)
 {
+    // The row so far; a full row is told by the feedback.
+    if (cells.size() >= wordLength)
+        return {};
     QStringList windows;
-    for (int i = 0; i < wordLength; ++i)
-        windows << (i < cells.size() ? QString::fromUtf8(ScriptedCells[cells[i]].Letter)
-                                     : QStringLiteral("пусто"));
-    static const char *const ordinals[] = {"первое", "второе", "третье", "четвёртое", "пятое"};
-    return windows[cells.size() - 1] + QStringLiteral(" — ") +
-           QString::fromUtf8(ordinals[cells.size() - 1]) + QStringLiteral(" окошко: ") +
-           windows.join(QStringLiteral(", "));
+    for (int cell : cells)
+        windows << QString::fromUtf8(ScriptedCells[cell].Letter);
+    return QStringLiteral("Окошки: ") + windows.join(QStringLiteral(", ")) + QLatin1Char('.');
 }
 
 QAccessibleInterface *Iface(QObject *object)
@@ -275,8 +274,7 @@ void AccessibilityTest::tilesAreItemsNamedByLetterColourAndPlace_data()
     for (int cell = 0; cell < TaskGridCells; ++cell) {
         QString description =
             QString::fromUtf8(cells[cell].colour) +
-            (cell == 3 || cell == 7 ? QStringLiteral(", в окошке") : QString()) +
-            QStringLiteral(", ряд %1, место %2").arg(cell / 6 + 1).arg(cell % 6 + 1);
+            (cell == 3 || cell == 7 ? QStringLiteral(", в окошке") : QString());
         QTest::addRow("cell %d, %s %s", cell, cells[cell].colour, cells[cell].letter)
             << cell << QString::fromUtf8(cells[cell].letter) << description
             << (cell == 3 || cell == 7);
@@ -432,15 +430,19 @@ void AccessibilityTest::eachFeedbackAndEachNewTaskIsAnnounced_data()
     QTest::addColumn<bool>("cursorShown");
     QTest::addColumn<QStringList>("feedback");
     QTest::addColumn<QString>("nextTask");
-    QTest::newRow("right word") << 1 << false << false << QStringList{"Верно!"} << Title(2).left(3);
+    // The last letter is told with the feedback: the word built, or its letters.
+    const QString wrongWord = QStringLiteral("Неправильно, попробуй еще раз. З, Б, Е, Р, А.");
+    QTest::newRow("right word")
+        << 1 << false << false << QStringList{"Верно! Зебра."} << Title(2).left(3);
     QTest::newRow("right word, the cursor shown")
-        << 1 << false << true << QStringList{"Верно!"} << Title(2).left(3);
+        << 1 << false << true << QStringList{"Верно! Зебра."} << Title(2).left(3);
     QTest::newRow("wrong word: the same task again, new letters")
-        << 1 << true << false << QStringList{"Неправильно, попробуй еще раз"} << Title(1);
+        << 1 << true << false << QStringList{wrongWord} << Title(1);
     QTest::newRow("wrong word, the cursor shown")
-        << 1 << true << true << QStringList{"Неправильно, попробуй еще раз"} << Title(1);
+        << 1 << true << true << QStringList{wrongWord} << Title(1);
     QTest::newRow("last level: praise twice, then a new game")
-        << 9 << false << false << QStringList{"Верно!", "Ты прошел всю игру!"} << Title(1).left(3);
+        << 9 << false << false << QStringList{"Верно! Зебра.", "Ты прошел всю игру!"}
+        << Title(1).left(3);
 }
 
 void AccessibilityTest::eachFeedbackAndEachNewTaskIsAnnounced()
@@ -467,22 +469,17 @@ void AccessibilityTest::eachFeedbackAndEachNewTaskIsAnnounced()
     Press(Iface(TileAt(*Form, cells.last())));
     QTRY_VERIFY(!Announced().isEmpty() && Announced().last().startsWith(nextTask));
 
-    // Each letter as it came into its slot, with the row as it stood; then each feedback as it
-    // came up; then the task, once its level is built, also when it is the same task again, and
-    // the letter the cursor stands on once it has been shown. Nothing took the focus meanwhile.
+    // Each letter but the last as it came into its slot, with the row as it stood; then each
+    // feedback as it came up; then the task, once its level is built, also when it is the same
+    // task again, wherever the cursor stands. Nothing took the focus meanwhile.
     QStringList expected;
-    for (int i = 1; i <= cells.size(); ++i)
+    for (int i = 1; i < cells.size(); ++i)
         expected << PlacementSaid(cells.mid(0, i));
     expected << feedback;
     QString task = Form->findChild<QLabel *>("Label1")->text() + QLatin1Char('.');
     QVERIFY2(task.startsWith(nextTask), qPrintable(task));
     if (wrong)
         task += QStringLiteral(" Буквы новые.");
-    if (cursorShown) {
-        const TLetterTile *topLeft = TileAt(*Form, 0);
-        task += QStringLiteral(" Рамка на букве %1, %2.")
-                    .arg(topLeft->Letter(), BoardAccessibility::ColourWord(topLeft->Color()));
-    }
     expected << task;
     QCOMPARE(Announced(), expected);
     QCOMPARE(FocusTrail(), QStringList());
@@ -499,47 +496,62 @@ void AccessibilityTest::theCursorsLetterTakesTheFocusAndKeysAreAnswered_data()
     const QString firstRow = QStringLiteral(
         "Ряд 1: Р синий, Ж розовый, Ш зелёный, З синий, Ю светло-зелёный, Ф оранжевый");
     QTest::newRow("the first key shows the cursor on the top-left letter")
-        << QList<int>{Qt::Key_Down} << QStringList{"letter Р"} << QStringList()
-        << "синий, ряд 1, место 1";
+        << QList<int>{Qt::Key_Down} << QStringList{"letter Р"} << QStringList() << "синий";
     QTest::newRow("down, down, right") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Right}
                                        << QStringList{"letter Р", "letter Ы", "letter Е"}
-                                       << QStringList() << "синий, ряд 2, место 2";
+                                       << QStringList() << "синий";
     QTest::newRow("stopped at the edge: the edge is said")
         << QList<int>{Qt::Key_Left, Qt::Key_Left, Qt::Key_Up} << QStringList{"letter Р"}
-        << QStringList{"Край", "Край"} << "синий, ряд 1, место 1";
+        << QStringList{"Край", "Край"} << "синий";
     QTest::newRow("Space: the letter goes in, the focus stays on it")
-        << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space}
-        << QStringList{"letter Р", "letter Ж", "letter Ш", "letter З"}
-        << QStringList{PlacementSaid({3})} << "синий, ряд 1, место 4";
+        << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space}
+        << QStringList{"letter Р", "letter З"} << QStringList{PlacementSaid({3})} << "синий";
+    QTest::newRow("Tab goes round the task's letters, Shift+Tab back")
+        << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab,
+                      Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab}
+        << QStringList{"letter Р", "letter З", "letter Е", "letter Б",
+                       "letter А", "letter Р", "letter А"}
+        << QStringList() << "синий";
+    QTest::newRow("Tab passes over a placed letter")
+        << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Backtab}
+        << QStringList{"letter Р", "letter З", "letter Е", "letter Р"}
+        << QStringList{PlacementSaid({3})} << "синий";
+    QTest::newRow("F4 says the task's letters by rows")
+        << QList<int>{Qt::Key_F4} << QStringList()
+        << QStringList{"Синие: ряд 1 — Р, З; ряд 2 — Е; ряд 3 — Б, А."} << "";
+    QTest::newRow("F4 leaves out the letters placed")
+        << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Space,
+                      Qt::Key_F4}
+        << QStringList{"letter Р", "letter З", "letter Е"}
+        << QStringList{PlacementSaid({3}), PlacementSaid({3, 7}),
+                       "Синие: ряд 1 — Р; ряд 3 — Б, А."}
+        << "синий";
     QTest::newRow("two placed, then back onto the first")
         << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
                       Qt::Key_Space, Qt::Key_Down,  Qt::Key_Left,  Qt::Key_Left,
                       Qt::Key_Space, Qt::Key_Up,    Qt::Key_Right, Qt::Key_Right}
         << QStringList{"letter Р", "letter Ж", "letter Ш", "letter З", "letter Ц",
                        "letter Щ", "letter Е", "letter Ж", "letter Ш", "letter З"}
-        << QStringList{PlacementSaid({3}), PlacementSaid({3, 7})}
-        << "синий, в окошке, ряд 1, место 4";
+        << QStringList{PlacementSaid({3}), PlacementSaid({3, 7})} << "синий, в окошке";
     QTest::newRow("Space on a placed letter: nothing new")
-        << QList<int>{Qt::Key_Tab, Qt::Key_Tab,   Qt::Key_Tab,
-                      Qt::Key_Tab, Qt::Key_Space, Qt::Key_Space}
-        << QStringList{"letter Р", "letter Ж", "letter Ш", "letter З"}
-        << QStringList{PlacementSaid({3})} << "синий, ряд 1, место 4";
+        << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Space}
+        << QStringList{"letter Р", "letter З"} << QStringList{PlacementSaid({3})} << "синий";
     QTest::newRow("F2 reads the cursor's row")
         << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_F2} << QStringList{"letter Р", "letter Ы"}
         << QStringList{"Ряд 2: Ы серый, Е синий, Щ голубой, Ц красный, М розовый, Д зелёный"}
-        << "серый, ряд 2, место 1";
+        << "серый";
     QTest::newRow("F2 before the cursor shows: the first row")
         << QList<int>{Qt::Key_F2} << QStringList() << QStringList{firstRow} << "";
     QTest::newRow("F2 with a letter placed: its cell is empty")
-        << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space, Qt::Key_F2}
-        << QStringList{"letter Р", "letter Ж", "letter Ш", "letter З"}
+        << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space, Qt::Key_F2}
+        << QStringList{"letter Р", "letter З"}
         << QStringList{PlacementSaid({3}),
                        QStringLiteral("Ряд 1: Р синий, Ж розовый, Ш зелёный, пусто, "
                                       "Ю светло-зелёный, Ф оранжевый")}
-        << "синий, ряд 1, место 4";
+        << "синий";
     QTest::newRow("a mouse press gives the focus to the board; the next key, the letter")
         << QList<int>{Qt::Key_Right, 0, Qt::Key_Right}
-        << QStringList{"letter Р", "board", "letter Р"} << QStringList() << "синий, ряд 1, место 1";
+        << QStringList{"letter Р", "board", "letter Р"} << QStringList() << "синий";
 }
 
 void AccessibilityTest::theCursorsLetterTakesTheFocusAndKeysAreAnswered()
@@ -809,8 +821,9 @@ void AccessibilityTest::keysAndPressesDuringAFeedbackAreDropped()
     QCOMPARE(keys.Cell(), 0);
     QCOMPARE(aboutOpened, 0);
     QCOMPARE(speaker.Said, QStringList());
-    // Each placement, the praise and the task, and nothing more.
-    QCOMPARE(Announced().size(), ScriptedWordCells.size() + 2);
+    // Each placement but the last, which the praise tells, the praise and the task, and nothing
+    // more.
+    QCOMPARE(Announced().size(), ScriptedWordCells.size() + 1);
     QCOMPARE(FocusTrail(), QStringList{"letter Р"});
 }
 

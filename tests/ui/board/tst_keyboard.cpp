@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QScreen>
 #include <QtTest/QTest>
 #include <qpa/qwindowsysteminterface.h>
@@ -66,6 +67,8 @@ private slots:
     void spaceWhileTheMouseDragsDoesNothing();
     void aPressOrATouchHidesTheCursor_data();
     void aPressOrATouchHidesTheCursor();
+    void aPressOnTheTaskLineKeepsTheCursor_data();
+    void aPressOnTheTaskLineKeepsTheCursor();
     void f1OpensTheAboutWindowAsTheQuestionMarkDoes();
     void theCursorIsABlackAndWhiteFrameInsideItsCell();
     void theCursorIsRepaintedWhereItGoesAtEveryZoom_data();
@@ -147,12 +150,14 @@ void KeyboardTest::arrowsAndTabStopAtTheGridsEdges_data()
     QTest::newRow("Down at the bottom") << 14 << Qt::Key_Down << none << 14;
     QTest::newRow("bottom-right corner, Right") << 17 << Qt::Key_Right << none << 17;
     QTest::newRow("bottom-right corner, Down") << 17 << Qt::Key_Down << none << 17;
-    QTest::newRow("Tab to the next cell in reading order") << 5 << Qt::Key_Tab << none << 6;
-    QTest::newRow("Tab stops at the last cell") << 17 << Qt::Key_Tab << none << 17;
+    // The task's letters of the scripted board lie in cells 0, 3, 7, 12 and 17.
+    QTest::newRow("Tab to the task's next letter") << 3 << Qt::Key_Tab << none << 7;
+    QTest::newRow("Tab from a filler") << 8 << Qt::Key_Tab << none << 12;
+    QTest::newRow("Tab from the last round to the first") << 17 << Qt::Key_Tab << none << 0;
     QTest::newRow("Shift+Tab back")
-        << 6 << Qt::Key_Backtab << Qt::KeyboardModifiers(Qt::ShiftModifier) << 5;
-    QTest::newRow("Shift+Tab stops at the first cell")
-        << 0 << Qt::Key_Backtab << Qt::KeyboardModifiers(Qt::ShiftModifier) << 0;
+        << 7 << Qt::Key_Backtab << Qt::KeyboardModifiers(Qt::ShiftModifier) << 3;
+    QTest::newRow("Shift+Tab from the first round to the last")
+        << 0 << Qt::Key_Backtab << Qt::KeyboardModifiers(Qt::ShiftModifier) << 17;
     QTest::newRow("arrow of the number pad")
         << 3 << Qt::Key_Right << Qt::KeyboardModifiers(Qt::KeypadModifier) << 4;
     QTest::newRow("Ctrl+Right is the desktop's")
@@ -295,6 +300,32 @@ void KeyboardTest::aPressOrATouchHidesTheCursor()
     Key(Qt::Key_Left);
     QVERIFY(Keys().Shown());
     QCOMPARE(Keys().Cell(), 8);
+}
+
+void KeyboardTest::aPressOnTheTaskLineKeepsTheCursor_data()
+{
+    QTest::addColumn<TTouch>("touch");
+    QTest::newRow("a click") << TTouch([](QWindow *window, QPoint at) {
+        QTest::mouseClick(window, Qt::LeftButton, {}, at);
+    });
+    QTest::newRow("a tap") << TTouch([](QWindow *window, QPoint at) { TFingers(window).Tap(at); });
+}
+
+void KeyboardTest::aPressOnTheTaskLineKeepsTheCursor()
+{
+    // A pupil who plays with keys clicks the task line to hear the task, and goes on from the
+    // letter the cursor frames.
+    QFETCH(TTouch, touch);
+    WalkTo(8);
+    const QImage framed = Board(*Form);
+    const auto *title = Form->findChild<QLabel *>(QStringLiteral("Label1"));
+    QVERIFY(title);
+    touch(Form->windowHandle(), title->geometry().center());
+    QVERIFY(Keys().Shown());
+    QCOMPARE(Keys().Cell(), 8);
+    QCOMPARE(DifferingPixels(Board(*Form), framed), 0);
+    Key(Qt::Key_Right);
+    QCOMPARE(Keys().Cell(), 9);
 }
 
 void KeyboardTest::f1OpensTheAboutWindowAsTheQuestionMarkDoes()

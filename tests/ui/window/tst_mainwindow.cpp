@@ -10,6 +10,7 @@
 #include "uabout.h"
 #include "windowfixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QColorSpace>
 #include <QLabel>
@@ -248,14 +249,23 @@ void MainWindowTest::everyLevelHasEighteenNewTiles()
 {
     TForm1 form;
     form.show();
+    QList<QPointer<TLetterTile>> twoLevelsBefore;
     for (int level = 1; level <= 9; ++level) {
         QList<QPointer<TLetterTile>> before;
         for (TLetterTile *tile : BoardTiles(form))
             before << tile;
         form.Game().StartLevel(level);
         FlushDeletes();
-        for (const auto &old : before)
+        // The level before's tiles are off the board and hidden, kept for a screen reader that
+        // compares the next letter with the last one it had; those of the level before it are
+        // gone.
+        for (const auto &old : before) {
+            QVERIFY(old && !old->parent() && old->isHidden());
+            QVERIFY(!QAccessible::queryAccessibleInterface(old)->state().focused);
+        }
+        for (const auto &old : std::as_const(twoLevelsBefore))
             QVERIFY(old.isNull());
+        twoLevelsBefore = before;
         const QList<TLetterTile *> tiles = BoardTiles(form);
         QCOMPARE(tiles.size(), 18);
         for (int num = 0; num < 18; ++num) {
