@@ -46,13 +46,34 @@ val LiveRegion()
     return region;
 }
 
+// Says a sentence through the region. Each sentence in an element of its own, so that the same
+// sentence twice running (an edge of the grid, a row asked for again) is said again too. While
+// the page hands the keys to the game (below), the sentences wait and come after it, so that
+// what a screen reader says of the focus's move does not cut them short.
+EM_JS(void, StartSaying, (), {
+    Module.timparoSay = {
+        say: (region, words) => {
+            const sentence = document.createElement('div');
+            sentence.textContent = words;
+            document.getElementById(region).replaceChildren(sentence);
+        },
+        waiting: null,
+    };
+});
+
+EM_JS(void, SayInRegion, (const char *regionId, const char *text), {
+    const said = Module.timparoSay;
+    const region = UTF8ToString(regionId);
+    const words = UTF8ToString(text);
+    if (said.waiting)
+        said.waiting.push([region, words]);
+    else
+        said.say(region, words);
+});
+
 void Say(const QString &text)
 {
-    // Each sentence in an element of its own, so that the same sentence twice running (an edge
-    // of the grid, a row asked for again) is said again too.
-    val sentence = val::global("document").call<val>("createElement", val("div"));
-    sentence.set("textContent", val(text.toStdString()));
-    LiveRegion().call<void>("replaceChildren", sentence);
+    SayInRegion(LiveRegionId, text.toUtf8().constData());
 }
 
 // A control that took the focus, said as a screen reader on the desktop says it: its name and
@@ -147,14 +168,14 @@ void TurnOnQtMirror()
 // editable field, or anything inside an application region. The keys reach the game through
 // Qt's hidden text field, which Qt focuses before the page is shown, where a page opened from
 // the address bar, reloaded, or under a bubble that took the first focus never tells the
-// reader of it. So the board becomes an application region named after the game, the field goes
-// inside it, and the focus is moved onto it again, a move the reader hears, as the board comes
-// and each time the page gets the focus back. The field is also given a name (a reader says
-// it as the focus lands) and a paste is kept from it, where Qt would refuse it without a word.
-// Where a reader still holds the keys, the page learns it from the reader's own caret moving
-// through the page with no key reaching the game, and says once, in words, how to pass them on.
-EM_JS(void, HandKeysToGame,
-      (const char *boardName, const char *fieldName, const char *hint, const char *regionId), {
+// reader of it; and Orca, whose point of interest lay in the loading notice, takes the field
+// as its point as the notice goes, silently and in its reading mode. So the board becomes an
+// application region named after the game, the field goes inside it, and the focus leaves the
+// field and comes back to it a moment later, a move the reader hears, as the board comes and
+// each time the page gets the focus back; what the page says meanwhile waits until it has. The
+// field is also given a name (a reader says it as the focus lands) and a paste is kept from
+// it, where Qt would refuse it without a word.
+EM_JS(void, HandKeysToGame, (const char *boardName, const char *fieldName), {
     const host = document.getElementById('qt-shadow-container');
     const field = document.querySelector('body > input[type=text]');
     if (!host || !field)
@@ -167,31 +188,24 @@ EM_JS(void, HandKeysToGame,
     field.setAttribute('spellcheck', 'false');
     board.appendChild(field);
     window.addEventListener('paste', event => event.stopImmediatePropagation(), true);
+    const said = Module.timparoSay;
+    let moving = null;
     const focusGame = () => {
+        said.waiting = said.waiting || [];
+        clearTimeout(moving);
         field.blur();
-        field.focus({preventScroll: true});
+        moving = setTimeout(() => {
+            field.focus({preventScroll: true});
+            moving = setTimeout(() => {
+                const waiting = said.waiting;
+                said.waiting = null;
+                waiting.forEach(([region, words]) => said.say(region, words));
+            }, 150);
+        }, 300);
     };
     focusGame();
     // The page back from the address bar, a bubble or another window.
     window.addEventListener('focus', () => setTimeout(focusGame, 100));
-    let lastKey = 0;
-    let hinted = false;
-    window.addEventListener('keydown', () => { lastKey = performance.now(); }, true);
-    // A reader's caret moves the page's selection or takes the focus off the field; a key the
-    // game got comes first when the game itself moved anything.
-    const held = () => {
-        if (hinted || performance.now() - lastKey < 1000)
-            return;
-        hinted = true;
-        const sentence = document.createElement('div');
-        sentence.textContent = UTF8ToString(hint);
-        document.getElementById(UTF8ToString(regionId)).replaceChildren(sentence);
-    };
-    document.addEventListener('selectionchange', held);
-    field.addEventListener('blur', event => {
-        if (event.relatedTarget && document.hasFocus())
-            held();
-    });
 });
 
 } // namespace
@@ -199,6 +213,7 @@ EM_JS(void, HandKeysToGame,
 void WebScreenReader::Start(QWidget *window)
 {
     LiveRegion();
+    StartSaying();
     Announcer::SetEcho(Say);
     QAccessible::installUpdateHandler(PassOn);
     // Qt for WebAssembly never counts a screen reader active, and without one the board tells
@@ -213,8 +228,5 @@ void WebScreenReader::Start(QWidget *window)
     QAccessible::setRootObject(window);
     TurnOnQtMirror();
     KeepMirrorNamed();
-    HandKeysToGame("Тимпаро", "Буквы",
-                   "Стрелки не доходят до игры: их держит экранный диктор. В Orca нажмите "
-                   "Orca и A, в NVDA нажмите NVDA и пробел.",
-                   LiveRegionId);
+    HandKeysToGame("Тимпаро", "Буквы");
 }

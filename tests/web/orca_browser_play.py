@@ -3,8 +3,10 @@
 
 """Opens the page in a real browser as a new user does, by typing its address into the address
 bar, and plays a level with keys alone, knowing only what Orca says (orca_play.py's file of
-utterances): the first task as the board comes, the letter the first arrow reaches, each row of
-the grid, each placement, the praise within two seconds of the last letter, and the next task.
+utterances): the first task as the board comes, the letter the first arrow reaches, the task's
+letters at F4, Tab to each of them, each placement, the praise with the word within a second of
+the last letter, the next task, and its first letter alone; and the about window, with the
+letter under the cursor said again as it closes.
 It prints how long the level took by ear.
 
 Usage: orca_browser_play.py --engine chromium|firefox --site FOLDER --said FILE --profile DIR
@@ -75,19 +77,33 @@ def play():
     print("task heard: %s letters" % colour)
     # The first arrow reaches the game, not the screen reader's reading of the page.
     orca_play.key("Right")
-    first = orca_play.hear_letter(0, "the top-left letter, after the first arrow")
+    orca_play.hear_letter("the top-left letter, after the first arrow")
     started = time.time()
-    board, cursor = orca_play.read_board(first)
-    word = orca_play.word_of(board, colour)
+    # F4 and Tab reach the page too.
+    word = orca_play.word_of([letter for letter, _row in orca_play.task_letters(colour)])
     print("the word is " + word)
-    shown = orca_play.place(board, colour, cursor, word)
-    found = orca_play.hear_feedback(r"^(\S+!)\.?$", "the praise", shown)
-    if found.group(1) not in PRAISE:
-        orca_play.fail("the praise was %r" % found.group(1))
-    found, _ = orca_play.hear(r"^2\. Собери слово из букв \S+ цвета\.", "the next task",
+    shown = orca_play.place(colour, word)
+    found = orca_play.hear_feedback(r"^(\S+!) (\S+)\.$", "the praise", shown)
+    if found.group(1) not in PRAISE or found.group(2) != word.capitalize():
+        orca_play.fail("the praise was %r, for %s" % (found.group(0), word))
+    found, _ = orca_play.hear(r"^2\. Собери слово из букв \S+ цвета\.$", "the next task",
                               whole=True)
     print("next task heard: " + found.group(0))
     print("a level by ear: %.0f s" % (time.time() - started))
+    orca_play.first_letter_alone("the first letter of the next level")
+
+
+def about_and_back():
+    """F1 opens the about window over the board, and Escape brings the pupil back to the letter
+    under the cursor, which is said again."""
+    start = orca_play.heard_upto
+    orca_play.key("F1")
+    orca_play.hear(r"Следующая мысль|Предыдущая мысль|ОК|Тренажёр", "the about window", 10)
+    time.sleep(2)
+    print("about window heard: %r" % [t for _w, t in orca_play.utterances()[start:]])
+    orca_play.heard_upto = len(orca_play.utterances())
+    orca_play.key("Escape")
+    orca_play.hear_letter("the letter under the cursor, back from the about window")
 
 
 def main():
@@ -105,6 +121,7 @@ def main():
         browser, window = start_browser(args.engine, args.profile)
         type_address(window, server.origin + "/")
         play()
+        about_and_back()
     finally:
         subprocess.run(["import", "-window", "root",
                         os.path.join(args.shots, f"web-orca-{args.engine}.png")])
