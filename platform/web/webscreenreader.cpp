@@ -189,20 +189,34 @@ EM_JS(void, HandKeysToGame, (const char *boardName, const char *fieldName), {
     board.appendChild(field);
     window.addEventListener('paste', event => event.stopImmediatePropagation(), true);
     const said = Module.timparoSay;
-    let moving = null;
-    const focusGame = () => {
-        said.waiting = said.waiting || [];
-        clearTimeout(moving);
-        field.blur();
-        moving = setTimeout(() => {
-            field.focus({preventScroll: true});
-            moving = setTimeout(() => {
-                const waiting = said.waiting;
-                said.waiting = null;
-                waiting.forEach(([region, words]) => said.say(region, words));
-            }, 150);
-        }, 300);
+    // While the focus is off the field, a key the pupil presses brings it back at once and goes
+    // to the game, as it would have without the move.
+    let away = null;
+    const back = () => {
+        clearTimeout(away);
+        away = null;
+        field.focus({preventScroll: true});
+        setTimeout(() => {
+            const waiting = said.waiting || [];
+            said.waiting = null;
+            waiting.forEach(([region, words]) => said.say(region, words));
+        }, 150);
     };
+    const focusGame = () => {
+        if (away)
+            return;
+        said.waiting = said.waiting || [];
+        field.blur();
+        away = setTimeout(back, 300);
+    };
+    window.addEventListener('keydown', event => {
+        if (!away)
+            return;
+        back();
+        event.preventDefault();
+        event.stopImmediatePropagation();
+        field.dispatchEvent(new KeyboardEvent('keydown', event));
+    }, true);
     focusGame();
     // The page back from the address bar, a bubble or another window.
     window.addEventListener('focus', () => setTimeout(focusGame, 100));
