@@ -289,7 +289,10 @@ def play():
 
 def ask_to_leave():
     """The window's close box: the question is said with its text; Escape keeps the game."""
-    key("alt+F4")
+    # The close box's request, not Alt+F4: Orca 48, whose focus is on a letter by now, presents
+    # the question as it comes to F4 and then echoes F4, which cuts the question short, when
+    # the question was up before Orca came to the key (a race of about a millisecond).
+    subprocess.run(["wmctrl", "-c", "Тимпаро"], check=True)
     hear(r"Выйти из игры\?", "the exit question")
     key("Escape")
     hear(r"Тимпаро", "the game's window again")
@@ -305,17 +308,31 @@ def toggle_full_screen():
     hear(r"^Обычное окно\.?$", "the window back to normal", whole=True)
 
 
+def whole_saying(text, sayings):
+    """The saying text holds whole, or None."""
+    return next((saying for saying in sayings if saying in text), None)
+
+
 def page_the_sayings(sayings):
     key("F1")
-    # Orca 48, when it comes to the key after the window is already up, takes the window's
-    # focus silently and says nothing of the window; its buttons it reads as the pupil moves.
-    if not maybe_hear(r"О программе", 5):
-        print("note: Orca did not say the about window as it opened")
+    # The window as it opens: its name, its texts and the saying, whole.
+    found, _ = hear(r"^(.+)$", "the about window", whole=True)
+    end = time.time() + 5
+    opening = found.group(1)
+    while not whole_saying(opening, sayings) and time.time() < end:
+        found, _ = hear(r"^(.+)$", "the rest of the about window", whole=True)
+        opening = found.group(1)
+    first = whole_saying(opening, sayings)
+    if not first:
+        fail("the about window opened without a whole saying: %r" % opening)
+    print("about window heard: " + opening)
     # OK, «Предыдущая мысль», the saying, «Следующая мысль».
     key("Tab")
     hear(r"Предыдущая мысль", "the button for the previous saying")
     key("Tab")
-    hear(r".", "the saying")
+    found, _ = hear(r"^(.+)$", "the saying", whole=True)
+    if whole_saying(found.group(1), sayings) != first:
+        fail("moving onto the saying, Orca said %r, not %r whole" % (found.group(1), first))
     key("Tab")
     hear(r"Следующая мысль", "the button for the next saying")
     start = len(utterances())
@@ -340,7 +357,10 @@ def page_the_sayings(sayings):
             fail("paging said %r, not the saying alone" % said)
     if second.group(1) == again.group(1):
         fail("paging did not bring a new saying and then the earlier one back")
+    # Back on the board, the pupil hears where they are: the letter under the cursor.
     key("Escape")
+    back = hear_letter("the letter under the cursor, back from the about window")
+    print("back on the board: %s. %s" % back)
 
 
 def main():
@@ -362,6 +382,9 @@ def main():
     toggle_full_screen()
     page_the_sayings(sayings)
     print("played in %.0f s" % (time.time() - started))
+    said = utterances()
+    print("Orca said (s from its first utterance, keys' echo left out):\n" +
+          "\n".join("%6.2f %s" % (when - said[0][0], text) for when, text in said))
 
 
 if __name__ == "__main__":

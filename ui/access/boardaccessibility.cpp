@@ -22,6 +22,11 @@ namespace BoardAccessibility {
 namespace {
 
 void AnnounceCursor(TLetterTile *tile);
+QAccessibleInterface *GridOf(const TBoard *board);
+
+// How long the grid holds a screen reader's focus before the letter takes it, as the window comes
+// back to the front: long enough for Orca to take it as a focus of its own, not a passing one.
+constexpr std::chrono::milliseconds GridHeardFirst{200};
 
 // The board, while it is whole: the painted row and its slots read its game, which is gone once
 // the window is being destroyed, though the widget still hides its children then.
@@ -74,8 +79,6 @@ QString TaskAddition(const QWidget *title)
     const TBoard *board = BoardOf(title);
     return board && board->Game().LaidOutAnew ? QStringLiteral("Буквы новые.") : QString();
 }
-
-QAccessibleInterface *GridOf(const TBoard *board);
 
 // A letter tile: an item of the grid named by its letter and described by its colour ("синий"),
 // and once it lies in the answer row by that too; pressing it
@@ -526,10 +529,22 @@ protected:
             // reader would have taken it in the first time).
             if (!TaskSaid(Title))
                 SayTaskOnceTakenIn(Title);
-            // After the window's own focus, which the activation brings.
+            // After the window's own focus, which the activation brings. The grid first, a moment
+            // before: Orca 48 keeps its focus on the letter while the about window is up, takes
+            // the letter focused again for no move at all and said nothing of where the pupil
+            // is back; a focus on the window itself it drops, since the window loses it again
+            // at once. The grid's name is what Orca 43 says here anyway.
             QTimer::singleShot(0, Board, [board = Board] {
-                if (TLetterTile *tile = const_cast<TLetterTile *>(CursorTile(board)))
-                    AnnounceCursor(tile);
+                if (!CursorTile(board) || !QAccessible::isActive())
+                    return;
+                if (QAccessibleInterface *grid = GridOf(board)) {
+                    QAccessibleEvent focus(grid, QAccessible::Focus);
+                    QAccessible::updateAccessibility(&focus);
+                }
+                QTimer::singleShot(GridHeardFirst, board, [board] {
+                    if (TLetterTile *tile = const_cast<TLetterTile *>(CursorTile(board)))
+                        AnnounceCursor(tile);
+                });
             });
         }
         return false;

@@ -52,8 +52,9 @@ TBoard::TBoard(QWidget *parent)
 // The watch goes first: the children go next, and their destruction is no event to watch.
 TBoard::~TBoard()
 {
-    for (const QPointer<TLetterTile> &tile : std::as_const(LeftTiles))
-        delete tile.data();
+    for (const auto *tiles : {&LeftTiles, &LeavingTiles})
+        for (const QPointer<TLetterTile> &tile : *tiles)
+            delete tile.data();
 }
 
 void TBoard::SetFeedbackUp(bool up)

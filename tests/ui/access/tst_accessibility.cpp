@@ -732,6 +732,13 @@ void AccessibilityTest::pagingTheSayingsAnnouncesTheNewOne()
              QStringLiteral("ОК"));
     QCOMPARE(Iface(about.findChild<QWidget *>("Label1"))->text(QAccessible::Name),
              QStringLiteral("Тренажёр «Тимпаро», версия 1.0"));
+    // The saying is a text of the window, read whole, not line by line as a text box is: the
+    // box is narrow, and every saying takes several lines in it.
+    QAccessibleInterface *saying = Iface(memo);
+    QCOMPARE(saying->role(), QAccessible::StaticText);
+    QCOMPARE(saying->text(QAccessible::Name), first);
+    QVERIFY(!saying->textInterface());
+    QVERIFY(saying->state().focusable);
 }
 
 void AccessibilityTest::questionMarkIsAButtonThatOpensTheAboutWindow()

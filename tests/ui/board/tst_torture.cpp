@@ -83,7 +83,9 @@ private:
     TWindowZoom *Zoom = nullptr;
     std::mt19937 Pupil;
     Qt::MouseButtons Held;
-    bool Pressed = false; // the last event pressed a button or touched
+    // The last event pressed a button or touched, away from the task line, whose press leaves the
+    // keyboard's cursor where it is.
+    bool Pressed = false;
     int Solved = 0, Wrong = 0, Levels = 0, KeyEvents = 0, KeysDuringFeedback = 0;
     // Close requests made in one go, each of which asks once.
     int CloseBursts = 0;
@@ -93,7 +95,8 @@ private:
 
 void TortureTest::Mouse(QEvent::Type type, Qt::MouseButton button, QPoint pos)
 {
-    Pressed = type == QEvent::MouseButtonPress;
+    Pressed = type == QEvent::MouseButtonPress &&
+              !Form->findChild<QLabel *>("Label1")->geometry().contains(Form->Zoom().ToWindow(pos));
     if (type == QEvent::MouseButtonPress)
         Held |= button;
     else if (type == QEvent::MouseButtonRelease)
@@ -359,7 +362,7 @@ void TortureTest::CheckInvariants()
                  : TZoomRules::Normal(client, Zoom->StartZoom()));
 
     QVERIFY(Keys().Cell() >= 0 && Keys().Cell() < TaskGridCells);
-    // A press or a touch hides the keyboard's cursor.
+    // A press or a touch hides the keyboard's cursor, but on the task line.
     if (Pressed)
         QVERIFY(!Keys().Shown());
 }
