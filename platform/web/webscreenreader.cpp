@@ -77,14 +77,16 @@ void Say(const QString &text)
 }
 
 // A control that took the focus, said as a screen reader on the desktop says it: its name and
-// its description, for a letter under the cursor «Н. синий, ряд 1, место 1». A window taking
-// it back (the cursor hidden by a press of the mouse) says nothing.
+// its description, for a letter under the cursor «Н. синий». A window taking it back (the
+// cursor hidden by a press of the mouse) says nothing, nor does the grid, which takes it a
+// moment before its letter as the window comes back to the front: the letter follows at once.
 void SayFocus(QAccessibleInterface *iface)
 {
     switch (iface->role()) {
     case QAccessible::Window:
     case QAccessible::Dialog:
     case QAccessible::Client:
+    case QAccessible::List:
         return;
     default:
         break;
