@@ -6,11 +6,13 @@
 
 #include <QAccessible>
 #include <QGuiApplication>
+#include <QWidget>
 #include <QWindow>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include <emscripten/em_js.h>
 #include <emscripten/val.h>
 
 using emscripten::val;
@@ -44,24 +46,47 @@ val LiveRegion()
     return region;
 }
 
+// Says a sentence through the region. Each sentence in an element of its own, so that the same
+// sentence twice running (an edge of the grid, a row asked for again) is said again too. While
+// the page hands the keys to the game (below), the sentences wait and come after it, so that
+// what a screen reader says of the focus's move does not cut them short.
+EM_JS(void, StartSaying, (), {
+    Module.timparoSay = {
+        say: (region, words) => {
+            const sentence = document.createElement('div');
+            sentence.textContent = words;
+            document.getElementById(region).replaceChildren(sentence);
+        },
+        waiting: null,
+    };
+});
+
+EM_JS(void, SayInRegion, (const char *regionId, const char *text), {
+    const said = Module.timparoSay;
+    const region = UTF8ToString(regionId);
+    const words = UTF8ToString(text);
+    if (said.waiting)
+        said.waiting.push([region, words]);
+    else
+        said.say(region, words);
+});
+
 void Say(const QString &text)
 {
-    // Each sentence in an element of its own, so that the same sentence twice running (an edge
-    // of the grid, a row asked for again) is said again too.
-    val sentence = val::global("document").call<val>("createElement", val("div"));
-    sentence.set("textContent", val(text.toStdString()));
-    LiveRegion().call<void>("replaceChildren", sentence);
+    SayInRegion(LiveRegionId, text.toUtf8().constData());
 }
 
 // A control that took the focus, said as a screen reader on the desktop says it: its name and
-// its description, for a letter under the cursor «Н. синий, ряд 1, место 1». A window taking
-// it back (the cursor hidden by a press of the mouse) says nothing.
+// its description, for a letter under the cursor «Н. синий». A window taking it back (the
+// cursor hidden by a press of the mouse) says nothing, nor does the grid, which takes it a
+// moment before its letter as the window comes back to the front: the letter follows at once.
 void SayFocus(QAccessibleInterface *iface)
 {
     switch (iface->role()) {
     case QAccessible::Window:
     case QAccessible::Dialog:
     case QAccessible::Client:
+    case QAccessible::List:
         return;
     default:
         break;
@@ -81,6 +106,10 @@ void SayFocus(QAccessibleInterface *iface)
 void PassOn(QAccessibleEvent *event)
 {
     QAccessibleInterface *iface = event->accessibleInterface();
+    // The application itself has no element in the mirror, which would only warn on the
+    // console that it found no window for it.
+    if (iface && iface->isValid() && iface->role() == QAccessible::Application)
+        return;
     if (iface && iface->isValid()) {
         if (event->type() == QAccessible::Focus)
             SayFocus(iface);
@@ -93,6 +122,33 @@ void PassOn(QAccessibleEvent *event)
     if (QPlatformAccessibility *mirror = QtAccessibility())
         mirror->notifyAccessibilityUpdate(event);
 }
+
+// Qt's mirror makes a text field of every static text and image, and names none of them but by
+// its content: a screen reader in browse mode stops at each empty one («только для чтения
+// запись») and a page checker counts fields without a name. The desktop's screen reader says
+// only what has a name; so the mirror's elements without any text are left out of it, and the
+// fields that have text are named by it, again whenever Qt changes the mirror.
+EM_JS(void, KeepMirrorNamed, (), {
+    const host = document.getElementById('qt-shadow-container');
+    if (!host || !host.shadowRoot)
+        return;
+    const fix = root => {
+        for (const element of root.querySelectorAll('.qt-window-a11y-container *')) {
+            const text = ('value' in element ? element.value : '') || element.textContent;
+            const named = text.trim() !== '' || element.hasAttribute('aria-label') ||
+                          element.querySelector('button, input, textarea') !== null;
+            if (!named && element.getAttribute('aria-hidden') !== 'true')
+                element.setAttribute('aria-hidden', 'true');
+            if (named && (element.tagName === 'TEXTAREA' || element.tagName === 'INPUT') &&
+                element.getAttribute('aria-label') !== text)
+                element.setAttribute('aria-label', text);
+        }
+    };
+    fix(host.shadowRoot);
+    new MutationObserver(() => fix(host.shadowRoot)).observe(host.shadowRoot, {
+        subtree: true, childList: true, characterData: true,
+        attributes: true, attributeFilter: ['aria-hidden']});
+});
 
 // Presses the hidden «Enable Screen Reader» button Qt puts into each window's mirror, which is
 // how Qt 6.8 turns its mirror on for all of them. They lie in the shadow tree Qt draws the
@@ -109,20 +165,84 @@ void TurnOnQtMirror()
     if (buttons["length"].as<int>() > 0)
         buttons[0].call<void>("click");
 }
+// A screen reader in the browser keeps the arrows for reading the page (Orca's browse mode, NVDA's
+// browse mode) unless it hears the focus land on something that takes keys of its own: an
+// editable field, or anything inside an application region. The keys reach the game through
+// Qt's hidden text field, which Qt focuses before the page is shown, where a page opened from
+// the address bar, reloaded, or under a bubble that took the first focus never tells the
+// reader of it; and Orca, whose point of interest lay in the loading notice, takes the field
+// as its point as the notice goes, silently and in its reading mode. So the board becomes an
+// application region named after the game, the field goes inside it, and the focus leaves the
+// field and comes back to it a moment later, a move the reader hears, as the board comes and
+// each time the page gets the focus back; what the page says meanwhile waits until it has. The
+// field is also given a name (a reader says it as the focus lands) and a paste is kept from
+// it, where Qt would refuse it without a word.
+EM_JS(void, HandKeysToGame, (const char *boardName, const char *fieldName), {
+    const host = document.getElementById('qt-shadow-container');
+    const field = document.querySelector('body > input[type=text]');
+    if (!host || !field)
+        return;
+    const board = host.parentElement;
+    board.setAttribute('role', 'application');
+    board.setAttribute('aria-label', UTF8ToString(boardName));
+    field.setAttribute('aria-label', UTF8ToString(fieldName));
+    field.setAttribute('autocomplete', 'off');
+    field.setAttribute('spellcheck', 'false');
+    board.appendChild(field);
+    window.addEventListener('paste', event => event.stopImmediatePropagation(), true);
+    const said = Module.timparoSay;
+    // While the focus is off the field, a key the pupil presses brings it back at once and goes
+    // to the game, as it would have without the move.
+    let away = null;
+    const back = () => {
+        clearTimeout(away);
+        away = null;
+        field.focus({preventScroll: true});
+        setTimeout(() => {
+            const waiting = said.waiting || [];
+            said.waiting = null;
+            waiting.forEach(([region, words]) => said.say(region, words));
+        }, 150);
+    };
+    const focusGame = () => {
+        if (away)
+            return;
+        said.waiting = said.waiting || [];
+        field.blur();
+        away = setTimeout(back, 300);
+    };
+    window.addEventListener('keydown', event => {
+        if (!away)
+            return;
+        back();
+        event.preventDefault();
+        event.stopImmediatePropagation();
+        field.dispatchEvent(new KeyboardEvent('keydown', event));
+    }, true);
+    focusGame();
+    // The page back from the address bar, a bubble or another window.
+    window.addEventListener('focus', () => setTimeout(focusGame, 100));
+});
+
 } // namespace
 
-void WebScreenReader::Start()
+void WebScreenReader::Start(QWidget *window)
 {
     LiveRegion();
+    StartSaying();
     Announcer::SetEcho(Say);
     QAccessible::installUpdateHandler(PassOn);
     // Qt for WebAssembly never counts a screen reader active, and without one the board tells
     // of no move of the cursor. A page cannot know whether one listens: it counts one always.
     if (QPlatformAccessibility *platform = QtAccessibility())
         platform->setActive(true);
-    // Qt walks the application's objects as the mirror comes on, from the root it is given as
-    // the event loop starts; given it now, the mirror comes on before anything is announced,
-    // so that no sentence is left in it as text of the page.
-    QAccessible::setRootObject(qApp);
+    // Qt walks the objects as the mirror comes on, from the root it is given as the event loop
+    // starts; given it now, the mirror comes on before anything is announced, so that no
+    // sentence is left in it as text of the page. The root is the main window, not the
+    // application, which has no place in the page and would only warn on the console that it
+    // found no window for it; the about window is mirrored as it opens, either way.
+    QAccessible::setRootObject(window);
     TurnOnQtMirror();
+    KeepMirrorNamed();
+    HandKeysToGame("Тимпаро", "Буквы");
 }

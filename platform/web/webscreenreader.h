@@ -10,7 +10,9 @@
 // page, which a screen reader says at once. Nothing of either shows on screen.
 #pragma once
 
+class QWidget;
+
 namespace WebScreenReader {
 // Call once, as soon as the main window is shown: its mirror is made then.
-void Start();
+void Start(QWidget *window);
 } // namespace WebScreenReader

@@ -17,6 +17,7 @@ import functools
 import json
 import http.server
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -470,15 +471,12 @@ def heard(browser):
 
 
 def heard_letters(nodes):
-    """The letters a screen reader finds: {(row, place): (letter, colour word)}, from 1."""
-    letters = {}
-    for node in nodes:
-        words = node["description"].split(", ")
-        if (len(words) == 3 and words[1].startswith("ряд ") and words[2].startswith("место ")):
-            place = (int(words[1][4:]), int(words[2][6:]))
-            check(place not in letters, f"two letters at {place}")
-            letters[place] = (node["text"], words[0])
-    return letters
+    """The letters a screen reader finds: {(row, place): (letter, colour word)}, from 1. Each is
+    described by its colour alone, as the desktop's are; the mirror holds them in the grid's
+    reading order."""
+    letters = [(node["text"], node["description"]) for node in nodes
+               if node["description"] in COLOUR_WORDS]
+    return {(i // 6 + 1, i % 6 + 1): letter for i, letter in enumerate(letters)}
 
 
 def said_sentences(browser):
@@ -527,8 +525,8 @@ def case_screen_reader(browser):
     check(texts.count("пустое окошко") == len(slots),
           f"{texts.count('пустое окошко')} empty windows said, {len(slots)} on screen")
     print("ok: the board with the mirror on is the desktop's; a screen reader finds the grid "
-          "«Буквы», its 18 letters, each described by the colour the screen shows and its "
-          f"place, and the {len(slots)} empty windows of the answer row")
+          "«Буквы», its 18 letters in the grid's order, each described by the colour the screen "
+          f"shows, and the {len(slots)} empty windows of the answer row")
 
     # The task is said by itself once the window is up, through the live region.
     check(browser.wait_for(f"{SAID}.textContent.startsWith({json.dumps(task + '.')})", 10),
@@ -552,26 +550,20 @@ def case_screen_reader(browser):
           f"after the task the page said {said_sentences(browser)} by itself")
     print("ok: the first task is said once")
 
-    # The cursor shown on the first letter and placing it, then moved by Tab onto the second and
-    # placing that: each move of the cursor said as the desktop's screen reader says the letter
-    # that takes the focus, each placement with the row. Tab must not take the keys from the game
-    # into the mirror's elements.
+    # The cursor shown on the first letter and placing it, then moved onto the second and placing
+    # that: each move of the cursor said as the desktop's screen reader says the letter that
+    # takes the focus, each placement with the row so far. Tab (to the next letter of the task's
+    # colour, below) must not take the keys from the game into the mirror's elements.
     (first, first_colour), (second, second_colour) = letters[(1, 1)], letters[(1, 2)]
-    rest = ["пусто"] * (len(slots) - 2)
-    expected = [f"{first}. {first_colour}, ряд 1, место 1",
-                f"{first} — первое окошко: " + ", ".join([first, "пусто"] + rest),
-                f"{second}. {second_colour}, ряд 1, место 2",
-                f"{second} — второе окошко: " + ", ".join([first, second] + rest)]
+    expected = [f"{first}. {first_colour}", f"Окошки: {first}.",
+                f"{second}. {second_colour}", f"Окошки: {first}, {second}."]
     browser.evaluate("window.saidSentences = []")
     browser.key(" ", "Space", 32)
     browser.key(" ", "Space", 32)
-    browser.key("Tab", "Tab", 9)
+    browser.key("ArrowRight", "ArrowRight", 39)
     browser.key(" ", "Space", 32)
     check(browser.wait_for(f"window.saidSentences.length >= {len(expected)}", 5) and
           said_sentences(browser) == expected, f"the keys said {said_sentences(browser)}")
-    check(browser.evaluate(f"!{MIRROR}.activeElement || !{MIRROR}.activeElement"
-                           ".closest('.qt-window-a11y-container')"),
-          "the focus went into the mirror")
     look = board_until(browser, "look", "reader-placed")
     check(slot_filled(look, 0) and slot_filled(look, 1) and not slot_filled(look, 2),
           f"the row on screen is not as said:\n{look}")
@@ -582,7 +574,7 @@ def case_screen_reader(browser):
     browser.evaluate("window.saidSentences = []")
     browser.key("ArrowLeft", "ArrowLeft", 37)
     check(browser.wait_for("window.saidSentences.length >= 1", 5) and
-          said_sentences(browser) == [f"{first}. {first_colour}, в окошке, ряд 1, место 1"],
+          said_sentences(browser) == [f"{first}. {first_colour}, в окошке"],
           f"the cursor back on the placed letter said {said_sentences(browser)}")
     browser.key("ArrowRight", "ArrowRight", 39)
     check(browser.wait_for("window.saidSentences.length >= 2", 5), "ArrowRight said nothing")
@@ -616,26 +608,33 @@ def case_screen_reader(browser):
     browser.evaluate("window.saidSentences = []")
     browser.key("Escape", "Escape", 27)
     check(browser.wait_for("window.saidSentences.length >= 1", 5) and
-          said_sentences(browser) == [f"{second}. {second_colour}, в окошке, ряд 1, место 2"],
+          said_sentences(browser) == [f"{second}. {second_colour}, в окошке"],
           f"back on the board {said_sentences(browser)} was said")
 
-    # The row filled up, whatever word it makes: the rest of the moves and placements, the
-    # feedback, and the next board's task, which the mirror's task line shows by then too.
+    # The row filled up by Tab to the task's letters, whatever word it makes: the rest of the
+    # moves and placements, the last placement told by the feedback itself, which says what was
+    # built, and the next board's task, which the mirror's task line shows by then too.
     browser.evaluate("window.saidSentences = []")
     for _ in range(len(slots) - 2):
         browser.key("Tab", "Tab", 9)
         browser.key(" ", "Space", 32)
-    # A move and a placement for each letter left, the feedback and the task.
-    count = 2 * (len(slots) - 2) + 2
+    # A move for each letter left, a placement for each but the last, the feedback and the task.
+    count = 2 * (len(slots) - 2) + 1
     check(browser.wait_for(f"window.saidSentences.length >= {count}", FEEDBACK_SECONDS + 5),
           f"a full row said {said_sentences(browser)}")
     sentences = said_sentences(browser)
     check(len(sentences) == count, f"a full row said {sentences}")
     feedback, next_task = sentences[-2:]
-    check(feedback in ("Неправильно, попробуй еще раз", "Правильно!", "Молодец!", "Верно!"),
-          f"the feedback said {feedback!r}")
-    check(all(", ряд 1, место " in s for s in sentences[:-2:2]) and
-          all(" окошко: " in s for s in sentences[1:-2:2]), f"the row filled up said {sentences}")
+    moves, placements = sentences[:-2:2], sentences[1:-2:2]
+    built = [first, second] + [m[0] for m in moves]
+    check(re.fullmatch(r"(Неправильно, попробуй еще раз\. %s|(Правильно|Молодец|Верно)! %s)\."
+                       % (", ".join(built), "".join(built).capitalize()), feedback),
+          f"the feedback said {feedback!r} for {built}")
+    colour = {"синего": "синий", "серого": "серый", "красного": "красный"}[task.split()[-2]]
+    check(all(re.fullmatch(r"[А-ЯЁ]\. %s" % colour, m) for m in moves),
+          f"Tab reached letters not of the task's colour: {moves}")
+    check(all(p == "Окошки: %s." % ", ".join(built[:i + 3]) for i, p in enumerate(placements)),
+          f"the row filled up said {sentences}")
     tasks = [n["value"] for n in heard(browser) if n["role"] == "textbox" and n["value"]]
     check(len(tasks) == 1 and next_task.startswith(tasks[0] + "."),
           f"the next task said {next_task!r}, the task line is {tasks}")

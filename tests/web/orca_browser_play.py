@@ -1,0 +1,138 @@
+# SPDX-FileCopyrightText: 2026 Timparo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""Opens the page in a real browser as a new user does, by typing its address into the address
+bar, and plays a level with keys alone, knowing only what Orca says (orca_play.py's file of
+utterances): the first task as the board comes, the letter the first arrow reaches, the task's
+letters at F4, Tab to each of them, each placement, the praise with the word within a second of
+the last letter, the next task, and its first letter alone; and the about window, with the
+letter under the cursor said again as it closes.
+It prints how long the level took by ear.
+
+Usage: orca_browser_play.py --engine chromium|firefox --site FOLDER --said FILE --profile DIR
+                            [--shots DIR]
+"""
+
+import argparse
+import json
+import os
+import re
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import orca_play
+from atspi_play import PRAISE, SAID_OF_A_LETTER
+from bidi import PREFERENCES
+from webserver import Server
+
+# Chromium as a new user meets it, but for what reaches out to the network or asks about
+# itself; it runs as root here only without its sandbox. Its accessibility is on from the start,
+# as a screen reader's user has it.
+CHROMIUM = ["chromium", "--no-sandbox", "--no-first-run", "--no-default-browser-check",
+            "--disable-background-networking", "--disable-component-update", "--disable-sync",
+            "--disable-quic", "--password-store=basic", "--force-renderer-accessibility",
+            "--window-position=0,0", "--window-size=1280,1000"]
+
+
+def start_browser(engine, profile):
+    os.makedirs(profile, exist_ok=True)
+    if engine == "chromium":
+        command = CHROMIUM + [f"--user-data-dir={profile}", "about:blank"]
+        window_class = "chromium"
+    else:
+        with open(os.path.join(profile, "user.js"), "w", encoding="utf-8") as prefs:
+            for name, value in PREFERENCES.items():
+                prefs.write(f'user_pref("{name}", {json.dumps(value)});\n')
+        command = ["firefox-esr", "--no-remote", "--profile", profile, "--width", "1280",
+                   "--height", "1000", "about:blank"]
+        window_class = "firefox"
+    browser = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    end = time.time() + 60
+    while time.time() < end:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", window_class],
+                               capture_output=True, text=True)
+        if found.stdout.split():
+            return browser, found.stdout.split()[-1]
+        time.sleep(0.3)
+    orca_play.fail(f"{engine} showed no window")
+
+
+def type_address(window, url):
+    """The address typed into the address bar, as a pupil or a teacher opens the page."""
+    subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True)
+    time.sleep(2)
+    orca_play.key("ctrl+l")
+    time.sleep(0.5)
+    subprocess.run(["xdotool", "type", "--delay", "30", url], check=True)
+    orca_play.key("Return")
+
+
+def play():
+    found, _ = orca_play.hear(r"^1\. Собери слово из букв (\S+) цвета\.?$", "the first task", 60,
+                              True)
+    colour = SAID_OF_A_LETTER[found.group(1)]
+    print("task heard: %s letters" % colour)
+    # The first arrow reaches the game, not the screen reader's reading of the page.
+    orca_play.key("Right")
+    orca_play.hear_letter("the top-left letter, after the first arrow")
+    started = time.time()
+    # F4 and Tab reach the page too.
+    word = orca_play.word_of([letter for letter, _row in orca_play.task_letters(colour)])
+    print("the word is " + word)
+    shown = orca_play.place(colour, word)
+    found = orca_play.hear_feedback(r"^(\S+!) (\S+)\.$", "the praise", shown)
+    if found.group(1) not in PRAISE or found.group(2) != word.capitalize():
+        orca_play.fail("the praise was %r, for %s" % (found.group(0), word))
+    found, _ = orca_play.hear(r"^2\. Собери слово из букв \S+ цвета\.$", "the next task",
+                              whole=True)
+    print("next task heard: " + found.group(0))
+    print("a level by ear: %.0f s" % (time.time() - started))
+    orca_play.first_letter_alone("the first letter of the next level")
+
+
+def about_and_back():
+    """F1 opens the about window over the board, and Escape brings the pupil back to the letter
+    under the cursor, which is said again."""
+    start = orca_play.heard_upto
+    orca_play.key("F1")
+    orca_play.hear(r"Следующая мысль|Предыдущая мысль|ОК|Тренажёр", "the about window", 10)
+    time.sleep(2)
+    print("about window heard: %r" % [t for _w, t in orca_play.utterances()[start:]])
+    orca_play.heard_upto = len(orca_play.utterances())
+    orca_play.key("Escape")
+    orca_play.hear_letter("the letter under the cursor, back from the about window")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--engine", choices=("chromium", "firefox"), required=True)
+    parser.add_argument("--site", required=True)
+    parser.add_argument("--said", required=True)
+    parser.add_argument("--profile", required=True)
+    parser.add_argument("--shots", default=".")
+    args = parser.parse_args()
+    orca_play.said_file = args.said
+    server = Server(args.site)
+    browser = None
+    try:
+        browser, window = start_browser(args.engine, args.profile)
+        type_address(window, server.origin + "/")
+        play()
+        about_and_back()
+    finally:
+        subprocess.run(["import", "-window", "root",
+                        os.path.join(args.shots, f"web-orca-{args.engine}.png")])
+        if browser:
+            browser.terminate()
+            try:
+                browser.wait(10)
+            except subprocess.TimeoutExpired:
+                browser.kill()
+        server.close()
+
+
+if __name__ == "__main__":
+    main()
