@@ -7,6 +7,7 @@
 // what is announced, word for word, in each state: a placed letter, an edge, a row of the grid,
 // each feedback, each new task, full screen and the about window's new saying. Does not go
 // through AT-SPI (the end-to-end tests do, one with a real screen reader).
+#include "accessibilityrecorder.h"
 #include "announcer.h"
 #include "boardaccessibility.h"
 #include "graphicscolor.h"
@@ -30,70 +31,9 @@
 #include <qpa/qwindowsysteminterface.h>
 
 namespace {
+using namespace AccessibilityRecorder;
+
 constexpr std::chrono::milliseconds ShortFeedback{60};
-
-// An event as assistive technology would have read it when it came.
-struct TSeenEvent
-{
-    QAccessible::Event Type;
-    QAccessible::Role Role;
-    QString Name;
-    QString Description;
-    const QObject *Object;
-};
-
-QList<TSeenEvent> Seen;
-
-void Record(QAccessibleEvent *event)
-{
-    // The interface of an object in its destructor is not asked for, as no screen reader can.
-    if (event->type() == QAccessible::ObjectDestroyed)
-        return;
-    QAccessibleInterface *iface = event->accessibleInterface();
-    if (!iface || !iface->isValid())
-        return;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // Qt 6.8 announces a sentence as such; Qt 6.4 shows it as a notification.
-    if (event->type() == QAccessible::Announcement) {
-        Seen.append({QAccessible::ObjectShow, QAccessible::Notification,
-                     static_cast<QAccessibleAnnouncementEvent *>(event)->message(), QString(),
-                     nullptr});
-        return;
-    }
-#endif
-    Seen.append({event->type(), iface->role(), iface->text(QAccessible::Name),
-                 iface->text(QAccessible::Description), event->object()});
-}
-
-// The names carried by the events of one type from objects in one role, in order.
-QStringList NamesOf(QAccessible::Event type, QAccessible::Role role)
-{
-    QStringList names;
-    for (const TSeenEvent &event : std::as_const(Seen))
-        if (event.Type == type && event.Role == role)
-            names << event.Name;
-    return names;
-}
-
-// What took the focus, in order: "letter Р" for a tile, "board" for the window.
-QStringList FocusTrail()
-{
-    QStringList trail;
-    for (const TSeenEvent &event : std::as_const(Seen)) {
-        if (event.Type != QAccessible::Focus)
-            continue;
-        trail << (event.Role == QAccessible::Window ? QStringLiteral("board")
-                                                    : QStringLiteral("letter ") + event.Name);
-    }
-    return trail;
-}
-
-// What was announced, in order: each sentence that a screen reader says without a move of the
-// focus.
-QStringList Announced()
-{
-    return NamesOf(QAccessible::ObjectShow, QAccessible::Notification);
-}
 
 // What a placement says as the letters of cells lie in the row in their order, the last one
 // just placed.
@@ -119,13 +59,6 @@ void Press(QAccessibleInterface *iface)
     QVERIFY(iface->actionInterface()->actionNames().contains(
         QAccessibleActionInterface::pressAction()));
     iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-}
-
-// What was announced so far, of the levels built before the test's own, is left behind.
-void ForgetWhatWasSeen()
-{
-    QCoreApplication::processEvents();
-    Seen.clear();
 }
 
 QStringList ChildNames(QAccessibleInterface *iface)
@@ -188,8 +121,6 @@ private slots:
     void eachFeedbackAndEachNewTaskIsAnnounced();
     void theCursorsLetterTakesTheFocusAndKeysAreAnswered_data();
     void theCursorsLetterTakesTheFocusAndKeysAreAnswered();
-    void theFirstTaskIsSaidOnceAScreenReaderHasTakenTheWindowIn_data();
-    void theFirstTaskIsSaidOnceAScreenReaderHasTakenTheWindowIn();
     void backInFrontTheCursorsLetterTakesTheFocus();
     void fullScreenIsSaid();
     void everySentenceReachesTheEcho_data();
@@ -212,10 +143,7 @@ private:
 void AccessibilityTest::initTestCase()
 {
     UseProgramFont();
-    // As a screen reader would: listening makes Qt tell about every change.
-    QAccessible::installUpdateHandler(Record);
-    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
-    QVERIFY(QAccessible::isActive());
+    Listen();
 }
 
 void AccessibilityTest::init()
@@ -587,53 +515,6 @@ void AccessibilityTest::theCursorsLetterTakesTheFocusAndKeysAreAnswered()
                           : trail.mid(trail.size() - 1));
     QCOMPARE(Grid()->focusChild() ? Grid()->focusChild()->text(QAccessible::Name) : QString(),
              focused.isEmpty() ? QString() : focused[0].mid(7));
-}
-
-void AccessibilityTest::theFirstTaskIsSaidOnceAScreenReaderHasTakenTheWindowIn_data()
-{
-    // How a window built and shown anew comes to the front, and when its screen reader comes.
-    QTest::addColumn<QString>("order");
-    QTest::newRow("in front after its level was laid out") << "after";
-    QTest::newRow("in front before its level's task was said") << "before";
-    QTest::newRow("behind another window as it would have been taken in") << "behind";
-    QTest::newRow("the screen reader started after the program") << "reader later";
-}
-
-void AccessibilityTest::theFirstTaskIsSaidOnceAScreenReaderHasTakenTheWindowIn()
-{
-    // A screen reader says the window's name as it comes to the front, cutting short what the
-    // window says meanwhile, and may not take a sentence at all before it has taken the window
-    // in: the task waits until then, and is said once.
-    QFETCH(QString, order);
-    QPlatformAccessibility *accessibility =
-        QGuiApplicationPrivate::platformIntegration()->accessibility();
-    if (order == "reader later")
-        accessibility->setActive(false);
-    TForm1 form(nullptr, ShortFeedback);
-    ForgetWhatWasSeen();
-    form.show();
-    if (order == "before")
-        QApplication::setActiveWindow(&form);
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    if (order == "behind") {
-        QDialog other;
-        other.show();
-        other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
-        QTest::qWait(2500);
-        other.close();
-        form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-    } else if (order == "reader later") {
-        QTest::qWait(2500);
-        accessibility->setActive(true);
-    }
-    QTest::qWait(1000);
-    QCOMPARE(Announced(), QStringList());
-    const QString said = form.findChild<QLabel *>("Label1")->text() + QLatin1Char('.');
-    QTRY_COMPARE_WITH_TIMEOUT(Announced(), QStringList{said}, 5000);
-    QTest::qWait(2500);
-    QCOMPARE(Announced(), QStringList{said});
 }
 
 void AccessibilityTest::backInFrontTheCursorsLetterTakesTheFocus()
