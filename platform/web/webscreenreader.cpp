@@ -144,6 +144,12 @@ EM_JS(void, KeepMirrorNamed, (), {
                 element.setAttribute('aria-label', text);
         }
     };
+    // The mirror's text fields lie where their controls are drawn, and a field shows the corner
+    // a mouse resizes it by, which the pupil would see beside the about window's lines; nothing
+    // of the mirror is to be seen.
+    const style = document.createElement('style');
+    style.textContent = '.qt-window-a11y-container textarea { resize: none; }';
+    host.shadowRoot.appendChild(style);
     fix(host.shadowRoot);
     new MutationObserver(() => fix(host.shadowRoot)).observe(host.shadowRoot, {
         subtree: true, childList: true, characterData: true,

@@ -687,6 +687,13 @@ def case_about_window(browser):
         open_it()
         windows_until(browser, [dict(MAIN, blocked=True), ABOUT], f"after {opened_by}")
         texts_until(browser, ("about", *top_window(browser)), f"about-{len(closed_by)}")
+        # Qt's mirror lays a text field over each line of the window: none may show the corner a
+        # mouse resizes it by, which a pupil would see beside the lines.
+        fields, corners = browser.evaluate(
+            f"(() => {{ const f = [...{MIRROR}.querySelectorAll('textarea')];"
+            " return [f.length, f.filter(t => getComputedStyle(t).resize !== 'none').length]; })()")
+        check(fields > 0 and corners == 0,
+              f"after {opened_by}, {corners} of the mirror's {fields} text fields show a corner")
         close_it()
         windows_until(browser, [MAIN], f"after {closed_by} on the about window")
         print(f"ok: {opened_by} opens the about window over the blocked board, its labels "
