@@ -288,12 +288,18 @@ def play():
 
 
 def ask_to_leave():
-    """The window's close box: the question is said with its text; Escape keeps the game."""
-    # The close box's request, not Alt+F4: Orca 48, whose focus is on a letter by now, presents
-    # the question as it comes to F4 and then echoes F4, which cuts the question short, when
-    # the question was up before Orca came to the key (a race of about a millisecond).
-    subprocess.run(["wmctrl", "-c", "Тимпаро"], check=True)
+    """Alt+F4, with Orca's focus on a letter: the question is said whole, with its text, after
+    Orca's echo of the key; Escape keeps the game."""
+    key("alt+F4")
     hear(r"Выйти из игры\?", "the exit question")
+    # Nothing cuts it short: no echo of the keys that asked it comes after it.
+    time.sleep(0.5)
+    with open(said_file, encoding="utf-8") as f:
+        said = [line.rstrip("\n").split("|", 4)[-1].strip() for line in f if line.strip()]
+    asked = max(i for i, text in enumerate(said) if "Выйти из игры?" in text)
+    echoed = [text for text in said[asked + 1:] if text in ("F4", "левый alt")]
+    if echoed:
+        fail("the exit question was cut short by the echo of %r" % echoed)
     key("Escape")
     hear(r"Тимпаро", "the game's window again")
     # Orca goes on for a moment with the window it has come back to.

@@ -195,6 +195,8 @@ private slots:
     void theExitQuestionDecides_data();
     void theExitQuestionDecides();
     void everyCloseRequestAsksAgain();
+    void aRequestMadeWithAKeyHeldIsAskedOnceTheKeyIsLetGo_data();
+    void aRequestMadeWithAKeyHeldIsAskedOnceTheKeyIsLetGo();
     void aFeedbackEndsOnTimeAndTheQuestionAfterItAnswersItsKeys_data();
     void aFeedbackEndsOnTimeAndTheQuestionAfterItAnswersItsKeys();
     void noLetterIsTakenUnderAModalWindow_data();
@@ -713,6 +715,41 @@ void PlayTest::everyCloseRequestAsksAgain()
     for (int i = 0; i < 3; ++i)
         Form->close();
     QCOMPARE(answerer.Asked, 3);
+    QVERIFY(Form->isVisible());
+}
+
+void PlayTest::aRequestMadeWithAKeyHeldIsAskedOnceTheKeyIsLetGo_data()
+{
+    QTest::addColumn<Qt::Key>("key"); // held as the requests come; Qt::Key_unknown for none
+    QTest::addColumn<Qt::KeyboardModifier>("modifier");
+    QTest::addColumn<int>("requests");
+    QTest::newRow("Alt+F4") << Qt::Key_Alt << Qt::AltModifier << 1;
+    QTest::newRow("Alt+F4 twice before Alt is let go") << Qt::Key_Alt << Qt::AltModifier << 2;
+    QTest::newRow("Ctrl held") << Qt::Key_Control << Qt::ControlModifier << 1;
+    QTest::newRow("no key: the close box") << Qt::Key_unknown << Qt::NoModifier << 1;
+}
+
+void PlayTest::aRequestMadeWithAKeyHeldIsAskedOnceTheKeyIsLetGo()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifier, modifier);
+    QFETCH(int, requests);
+    TModalAnswerer answerer;
+    // Pressed on the window handle, as the desktop's keys come: the application's modifiers
+    // follow them, as they follow the desktop's own.
+    if (key != Qt::Key_unknown)
+        QTest::keyPress(Window(*Form), key, modifier);
+    for (int i = 0; i < requests; ++i)
+        RequestClose(*Form);
+    if (key != Qt::Key_unknown) {
+        // Held longer than the request waits at a time: still no question.
+        QTest::qWait(600);
+        QCOMPARE(answerer.Asked, 0);
+        QTest::keyRelease(Window(*Form), key, Qt::NoModifier);
+    }
+    QTRY_COMPARE(answerer.Asked, 1);
+    QTest::qWait(400);
+    QCOMPARE(answerer.Asked, 1);
     QVERIFY(Form->isVisible());
 }
 
