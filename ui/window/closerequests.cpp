@@ -20,13 +20,12 @@ namespace {
 // earlier than this after the request, and no later than this after the key is let go.
 constexpr std::chrono::milliseconds KeyLookedAt{250};
 
-// A key that makes a close request with a modifier (Alt+F4) is still held: the desktop makes the
-// request as the key goes down. The desktop is asked, not the keys the window has seen: the
-// window manager takes Alt+F4 for itself.
+// Alt, of Alt+F4, the desktops' key for closing a window, is still held: the desktop makes the
+// request as F4 goes down. The desktop is asked, not the keys the window has seen: the window
+// manager takes Alt+F4 for itself.
 bool KeyHeld()
 {
-    return QGuiApplication::queryKeyboardModifiers() &
-           (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier | Qt::ShiftModifier);
+    return QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier;
 }
 } // namespace
 

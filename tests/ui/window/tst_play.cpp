@@ -723,10 +723,13 @@ void PlayTest::aRequestMadeWithAKeyHeldIsAskedOnceTheKeyIsLetGo_data()
     QTest::addColumn<Qt::Key>("key"); // held as the requests come; Qt::Key_unknown for none
     QTest::addColumn<Qt::KeyboardModifier>("modifier");
     QTest::addColumn<int>("requests");
-    QTest::newRow("Alt+F4") << Qt::Key_Alt << Qt::AltModifier << 1;
-    QTest::newRow("Alt+F4 twice before Alt is let go") << Qt::Key_Alt << Qt::AltModifier << 2;
-    QTest::newRow("Ctrl held") << Qt::Key_Control << Qt::ControlModifier << 1;
-    QTest::newRow("no key: the close box") << Qt::Key_unknown << Qt::NoModifier << 1;
+    QTest::addColumn<bool>("waits"); // for the key to be let go
+    QTest::newRow("Alt+F4") << Qt::Key_Alt << Qt::AltModifier << 1 << true;
+    QTest::newRow("Alt+F4 twice before Alt is let go") << Qt::Key_Alt << Qt::AltModifier << 2
+                                                       << true;
+    // A pupil who holds Ctrl or Shift as they click the close box.
+    QTest::newRow("Ctrl held") << Qt::Key_Control << Qt::ControlModifier << 1 << false;
+    QTest::newRow("no key: the close box") << Qt::Key_unknown << Qt::NoModifier << 1 << false;
 }
 
 void PlayTest::aRequestMadeWithAKeyHeldIsAskedOnceTheKeyIsLetGo()
@@ -734,6 +737,7 @@ void PlayTest::aRequestMadeWithAKeyHeldIsAskedOnceTheKeyIsLetGo()
     QFETCH(Qt::Key, key);
     QFETCH(Qt::KeyboardModifier, modifier);
     QFETCH(int, requests);
+    QFETCH(bool, waits);
     TModalAnswerer answerer;
     // Pressed on the window handle, as the desktop's keys come: the application's modifiers
     // follow them, as they follow the desktop's own.
@@ -741,12 +745,15 @@ void PlayTest::aRequestMadeWithAKeyHeldIsAskedOnceTheKeyIsLetGo()
         QTest::keyPress(Window(*Form), key, modifier);
     for (int i = 0; i < requests; ++i)
         RequestClose(*Form);
-    if (key != Qt::Key_unknown) {
+    if (waits) {
         // Held longer than the request waits at a time: still no question.
         QTest::qWait(600);
         QCOMPARE(answerer.Asked, 0);
-        QTest::keyRelease(Window(*Form), key, Qt::NoModifier);
+    } else {
+        QTRY_COMPARE(answerer.Asked, 1);
     }
+    if (key != Qt::Key_unknown)
+        QTest::keyRelease(Window(*Form), key, Qt::NoModifier);
     QTRY_COMPARE(answerer.Asked, 1);
     QTest::qWait(400);
     QCOMPARE(answerer.Asked, 1);
