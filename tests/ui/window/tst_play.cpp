@@ -4,7 +4,8 @@
 // edges, a drag in every state it can be cut short, what the praise and the try-again show and
 // the ten seconds in which input waits, and the question before closing: its keys, and one to
 // three close requests in a row during a praise, a try-again, the about window or the question
-// itself, each asking exactly once. Dragging, dropping and
+// itself, each asking exactly once, and requests made with Alt held (Alt+F4) asked once Alt is let
+// go. Dragging, dropping and
 // a full row judged, as every input does them, are in the board's play table (tst_boardplay).
 // Does not look at painting.
 #include "chars.h"
