@@ -79,6 +79,20 @@ leave_root() {
     exit "$status"
 }
 
+# copy_sources_into_root SOURCE: the project's own files into $root/src, as a fresh clone has
+# them: no build folders, no version control.
+copy_sources_into_root() {
+    local source=$1
+    mkdir "$root/src"
+    if git -C "$source" rev-parse --git-dir >/dev/null 2>&1; then
+        (cd "$source" && git ls-files -z --cached --others --exclude-standard |
+            xargs -0 -I{} sh -c '[ -e "{}" ] && printf "%s\0" "{}"' | tar --null -T - -cf -) |
+            tar -xf - -C "$root/src"
+    else
+        tar -C "$source" --exclude='./build*' -cf - . | tar -xf - -C "$root/src"
+    fi
+}
+
 # in_root COMMAND...: runs the command inside the root, as root, with a clean environment
 # (emscripten's place named for the web build's root).
 in_root() {

@@ -101,11 +101,16 @@ class Board:
         self.heading = next(k for k in kids if re.match(r"\d+\. Собери ", k.name or ""))
         lists = {k.name: k for k in kids if k.getRole() == pyatspi.ROLE_LIST}
         self.row = lists["Окошки для слова"]
-        self.grid = lists["Буквы"]
+        # The grid is a container a screen reader passes over (a filler), not a list: it would
+        # say the list and its count before the letter whenever the focus comes back to it.
+        self.grid = next(k for k in kids if k.name == "Буквы")
+        if self.grid.getRole() != pyatspi.ROLE_FILLER:
+            fail("the grid is a %s, which a screen reader names before its letter"
+                 % self.grid.getRoleName())
         self.buttons = [k for k in kids if k.getRole() == pyatspi.ROLE_PUSH_BUTTON
                         and pyatspi.STATE_SHOWING in states(k)]
         # The letters are the items of the grid; the answer row's windows are the row's.
-        self.tiles = [k for k in children(lists["Буквы"]) if k.getRole() == pyatspi.ROLE_LIST_ITEM
+        self.tiles = [k for k in children(self.grid) if k.getRole() == pyatspi.ROLE_LIST_ITEM
                       and pyatspi.STATE_SHOWING in states(k) and k.description]
 
     def task(self):

@@ -11,7 +11,9 @@ the grid's eighteen letters; the task's letters by rows at the press of F4; Tab 
 them to the next; each placement but the last with the row so far; a try-again with the letters
 built within a second of the word's last letter, then the same task with new letters; the praise
 with the word within a second, then the next task, and at the next key the letter alone, without
-the window and the grid again; the exit question's text; F11 in and out; the about window's
+the window and the grid again; the exit question's text after Alt+F4, uncut by the key's echo;
+no role word a child does not know («тревога», a list and its count) at the first letter, at the
+question and back from it and from the about window; F11 in and out; the about window's
 saying whole as it opens, and its new saying whole, once, by itself. The first word is put in the
 wrong order on purpose. It prints how long a level took by ear.
 
@@ -227,6 +229,19 @@ def hear_feedback(pattern, what, shown):
     return found
 
 
+# Orca's words for the roles of the program's objects that a six-year-old does not know, which
+# the roles the program gives keep out of what a pupil hears at the exit question and back on the
+# board: an alert («тревога»), a list with its count.
+ROLE_WORDS = r"тревога|Список с|элемент списка"
+
+
+def no_role_words(since, where):
+    """Orca said no role word a child does not know since the utterance numbered since."""
+    said = [t for _w, t in utterances()[since:heard_upto] if re.search(ROLE_WORDS, t)]
+    if said:
+        fail("%s Orca said %r" % (where, said))
+
+
 def first_letter_alone(what):
     """The first key of a new level: the letter alone, not the window and the grid again."""
     start = heard_upto
@@ -244,8 +259,10 @@ def play():
     print("task heard: %s letters" % colour)
 
     # The first key shows the cursor on the top-left letter; at the edge an arrow says so.
+    start = heard_upto
     key("Right")
     first = hear_letter("the top-left letter")
+    no_role_words(start, "at the first letter,")
     key("Up")
     hear(r"^Край\.?$", "the edge", whole=True)
     started = time.time()
@@ -288,16 +305,25 @@ def play():
 
 
 def ask_to_leave():
-    """The window's close box: the question is said with its text; Escape keeps the game."""
-    # The close box's request, not Alt+F4: Orca 48, whose focus is on a letter by now, presents
-    # the question as it comes to F4 and then echoes F4, which cuts the question short, when
-    # the question was up before Orca came to the key (a race of about a millisecond).
-    subprocess.run(["wmctrl", "-c", "Тимпаро"], check=True)
+    """Alt+F4, with Orca's focus on a letter: the question is said whole, with its text, after
+    Orca's echo of the key; Escape keeps the game."""
+    start = heard_upto
+    key("alt+F4")
     hear(r"Выйти из игры\?", "the exit question")
+    no_role_words(start, "asking the exit question,")
+    # Nothing cuts it short: no echo of the keys that asked it comes after it.
+    time.sleep(0.5)
+    with open(said_file, encoding="utf-8") as f:
+        said = [line.rstrip("\n").split("|", 4)[-1].strip() for line in f if line.strip()]
+    asked = max(i for i, text in enumerate(said) if "Выйти из игры?" in text)
+    echoed = [text for text in said[asked + 1:] if text in ("F4", "левый alt")]
+    if echoed:
+        fail("the exit question was cut short by the echo of %r" % echoed)
     key("Escape")
+    start = heard_upto
     hear(r"Тимпаро", "the game's window again")
-    # Orca goes on for a moment with the window it has come back to.
-    time.sleep(1)
+    hear_letter("the letter under the cursor, back from the question")
+    no_role_words(start, "back from the question,")
 
 
 def toggle_full_screen():
@@ -359,7 +385,9 @@ def page_the_sayings(sayings):
         fail("paging did not bring a new saying and then the earlier one back")
     # Back on the board, the pupil hears where they are: the letter under the cursor.
     key("Escape")
+    start = heard_upto
     back = hear_letter("the letter under the cursor, back from the about window")
+    no_role_words(start, "back from the about window,")
     print("back on the board: %s. %s" % back)
 
 

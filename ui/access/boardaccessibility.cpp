@@ -137,7 +137,7 @@ private:
     QPointer<TBoard> Board; // the board the tile was made on
 };
 
-// The grid of letters: a list of the level's tiles in the order of their home cells, row by row,
+// The grid of letters: the level's tiles in the order of their home cells, row by row,
 // wherever a tile lies now.
 class TGridAccessible : public QAccessibleInterface
 {
@@ -195,7 +195,11 @@ public:
         const int rows = TaskGridCells / TaskGridWidth;
         return OnScreen(Board, g.CellRect(0, 0).united(g.CellRect(rows - 1, TaskGridWidth - 1)));
     }
-    QAccessible::Role role() const override { return QAccessible::List; }
+    // A container a screen reader passes over, not a list: as the focus comes onto a letter from
+    // elsewhere (the window, the exit question, the about window) it would say the list's name
+    // and its count, «Буквы. Список с 18 элементами.», before the letter every time. It still
+    // counts the letters for where-am-I.
+    QAccessible::Role role() const override { return QAccessible::Client; }
     QAccessible::State state() const override { return ShownWith(Board); }
 
 private:

@@ -6,10 +6,28 @@
 #include "platform.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include <utility>
+
+namespace {
+// How often a request made with a key held looks whether the key has been let go. A screen
+// reader echoes a key as it comes to it, some milliseconds after the key; the question comes no
+// earlier than this after the request, and no later than this after the key is let go.
+constexpr std::chrono::milliseconds KeyLookedAt{250};
+
+// Alt, of Alt+F4, the desktops' key for closing a window, is still held: the desktop makes the
+// request as F4 goes down. The desktop is asked, not the keys the window has seen: the window
+// manager takes Alt+F4 for itself.
+bool KeyHeld()
+{
+    return QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier;
+}
+} // namespace
 
 TCloseRequests::TCloseRequests(QWidget *window) : QObject(window), Window(window)
 {
@@ -19,6 +37,15 @@ TCloseRequests::TCloseRequests(QWidget *window) : QObject(window), Window(window
 
 bool TCloseRequests::Ask()
 {
+    // Made again once the key is let go; requests made meanwhile are the same wish.
+    if (KeyHeld()) {
+        if (!std::exchange(WaitsForKey, true))
+            QTimer::singleShot(KeyLookedAt, this, [this] {
+                WaitsForKey = false;
+                Window->close();
+            });
+        return false;
+    }
     // Whichever way it came, the waiting request is the one asked now.
     Waits = false;
     TExitQuestion question(Window);

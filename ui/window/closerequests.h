@@ -4,8 +4,10 @@
 // Every request to close the main window, whichever way it comes, asked once with the exit
 // question. A request that comes while a modal window or a feedback is up is not lost: one made
 // over the about window, a message, the praise or a try-again waits and is asked as soon as it is
-// gone; one made while the question itself is up is no new wish and is dropped. The window tells
-// it when it is shown and when a modal window has gone (TForm1).
+// gone; one made while the question itself is up is no new wish and is dropped. One made with a
+// key still held (Alt+F4) waits until the key is let go: a screen reader that has not yet echoed
+// the key would cut the question short with the echo. The window tells it when it is shown and
+// when a modal window has gone (TForm1).
 #pragma once
 
 #include <QObject>
@@ -17,7 +19,8 @@ class TCloseRequests : public QObject
 public:
     explicit TCloseRequests(QWidget *window);
 
-    // Asks the exit question for a request that has reached the window: true to close.
+    // Asks the exit question for a request that has reached the window: true to close. A request
+    // made while a key is held is refused for now and made again once the key is let go.
     bool Ask();
     // A close request that came while a modal window was up: the desktop's own (X11 holds them
     // back from a blocked window), or one handed to the window directly.
@@ -38,4 +41,6 @@ private:
     bool Waits = false;
     // The exit question is being asked, from its showing until its answer is taken.
     bool Asking = false;
+    // A request made with a key held is waiting for the key to be let go.
+    bool WaitsForKey = false;
 };

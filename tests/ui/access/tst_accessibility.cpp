@@ -10,6 +10,7 @@
 #include "accessibilityrecorder.h"
 #include "announcer.h"
 #include "boardaccessibility.h"
+#include "exitquestion.h"
 #include "graphicscolor.h"
 #include "imagecompare.h"
 #include "programlook.h"
@@ -115,6 +116,8 @@ private slots:
     void tilesAreItemsNamedByLetterColourAndPlace();
     void everyLetterColourHasItsOwnWord();
     void theTaskLineIsFollowedByTheAnswerRowAndTheGrid();
+    void eachObjectHasTheRoleAScreenReaderSaysLeastOf_data();
+    void eachObjectHasTheRoleAScreenReaderSaysLeastOf();
     void theAnswerRowListsItsSlotsAfterEachPlacement();
     void pressingAPlacedTileOrDuringADragDoesNothing();
     void eachFeedbackAndEachNewTaskIsAnnounced_data();
@@ -175,8 +178,7 @@ QAccessibleInterface *AccessibilityTest::Row() const
 QAccessibleInterface *AccessibilityTest::Grid() const
 {
     for (int i = 0; i < Board()->childCount(); ++i)
-        if (Board()->child(i)->role() == QAccessible::List &&
-            Board()->child(i)->text(QAccessible::Name) == QStringLiteral("Буквы"))
+        if (Board()->child(i)->text(QAccessible::Name) == QStringLiteral("Буквы"))
             return Board()->child(i);
     return nullptr;
 }
@@ -294,6 +296,51 @@ void AccessibilityTest::theTaskLineIsFollowedByTheAnswerRowAndTheGrid()
              Row()->child(2));
     const QPoint letter = Form->mapToGlobal(TileAt(*Form, 8)->BoardRect().center());
     QCOMPARE(Grid()->childAt(letter.x(), letter.y()), Iface(TileAt(*Form, 8)));
+}
+
+void AccessibilityTest::eachObjectHasTheRoleAScreenReaderSaysLeastOf_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QStringList>("children"); // the names of its children, where they tell it
+    // A container a screen reader passes over: a list it would name and count, «Буквы. Список
+    // с 18 элементами.», before the letter whenever the focus came back from another window.
+    QTest::newRow("the grid") << "grid" << QAccessible::Client << QStringList{};
+    // Said by its letter and colour alone as the cursor comes: no role with each move.
+    QTest::newRow("a letter") << "letter" << QAccessible::ListItem << QStringList{};
+    // Said with its text, the role after its name: an alert's role, «тревога», comes first.
+    QTest::newRow("the exit question")
+        << "question" << QAccessible::Dialog
+        << QStringList{QString(), QStringLiteral("Выйти из игры?"), QString()};
+}
+
+void AccessibilityTest::eachObjectHasTheRoleAScreenReaderSaysLeastOf()
+{
+    QFETCH(QString, object);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QStringList, children);
+    TExitQuestion question(Form.get());
+    QAccessibleInterface *iface = object == "grid"     ? Grid()
+                                  : object == "letter" ? Iface(TileAt(*Form, 0))
+                                                       : Iface(&question);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), role);
+    if (object == "grid") {
+        // Its letters are still counted as the grid's eighteen, for where-am-I.
+        QCOMPARE(iface->childCount(), TaskGridCells);
+        for (int i = 0; i < iface->childCount(); ++i)
+            QCOMPARE(iface->child(i)->role(), QAccessible::ListItem);
+    }
+    if (object == "question") {
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Вопрос"));
+        QStringList names;
+        for (int i = 0; i < iface->childCount(); ++i)
+            names << iface->child(i)->text(QAccessible::Name);
+        QCOMPARE(names, children);
+        // Its answers stay buttons, pressed as buttons are.
+        for (QPushButton *button : {question.YesButton(), question.NoButton()})
+            QCOMPARE(Iface(button)->role(), QAccessible::PushButton);
+    }
 }
 
 void AccessibilityTest::theAnswerRowListsItsSlotsAfterEachPlacement()

@@ -4,7 +4,8 @@
 // edges, a drag in every state it can be cut short, what the praise and the try-again show and
 // the ten seconds in which input waits, and the question before closing: its keys, and one to
 // three close requests in a row during a praise, a try-again, the about window or the question
-// itself, each asking exactly once. Dragging, dropping and
+// itself, each asking exactly once, and requests made with Alt held (Alt+F4) asked once Alt is let
+// go. Dragging, dropping and
 // a full row judged, as every input does them, are in the board's play table (tst_boardplay).
 // Does not look at painting.
 #include "chars.h"
@@ -195,6 +196,8 @@ private slots:
     void theExitQuestionDecides_data();
     void theExitQuestionDecides();
     void everyCloseRequestAsksAgain();
+    void aRequestMadeWithAKeyHeldIsAskedOnceTheKeyIsLetGo_data();
+    void aRequestMadeWithAKeyHeldIsAskedOnceTheKeyIsLetGo();
     void aFeedbackEndsOnTimeAndTheQuestionAfterItAnswersItsKeys_data();
     void aFeedbackEndsOnTimeAndTheQuestionAfterItAnswersItsKeys();
     void noLetterIsTakenUnderAModalWindow_data();
@@ -713,6 +716,48 @@ void PlayTest::everyCloseRequestAsksAgain()
     for (int i = 0; i < 3; ++i)
         Form->close();
     QCOMPARE(answerer.Asked, 3);
+    QVERIFY(Form->isVisible());
+}
+
+void PlayTest::aRequestMadeWithAKeyHeldIsAskedOnceTheKeyIsLetGo_data()
+{
+    QTest::addColumn<Qt::Key>("key"); // held as the requests come; Qt::Key_unknown for none
+    QTest::addColumn<Qt::KeyboardModifier>("modifier");
+    QTest::addColumn<int>("requests");
+    QTest::addColumn<bool>("waits"); // for the key to be let go
+    QTest::newRow("Alt+F4") << Qt::Key_Alt << Qt::AltModifier << 1 << true;
+    QTest::newRow("Alt+F4 twice before Alt is let go") << Qt::Key_Alt << Qt::AltModifier << 2
+                                                       << true;
+    // A pupil who holds Ctrl or Shift as they click the close box.
+    QTest::newRow("Ctrl held") << Qt::Key_Control << Qt::ControlModifier << 1 << false;
+    QTest::newRow("no key: the close box") << Qt::Key_unknown << Qt::NoModifier << 1 << false;
+}
+
+void PlayTest::aRequestMadeWithAKeyHeldIsAskedOnceTheKeyIsLetGo()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifier, modifier);
+    QFETCH(int, requests);
+    QFETCH(bool, waits);
+    TModalAnswerer answerer;
+    // Pressed on the window handle, as the desktop's keys come: the application's modifiers
+    // follow them, as they follow the desktop's own.
+    if (key != Qt::Key_unknown)
+        QTest::keyPress(Window(*Form), key, modifier);
+    for (int i = 0; i < requests; ++i)
+        RequestClose(*Form);
+    if (waits) {
+        // Held longer than the request waits at a time: still no question.
+        QTest::qWait(600);
+        QCOMPARE(answerer.Asked, 0);
+    } else {
+        QTRY_COMPARE(answerer.Asked, 1);
+    }
+    if (key != Qt::Key_unknown)
+        QTest::keyRelease(Window(*Form), key, Qt::NoModifier);
+    QTRY_COMPARE(answerer.Asked, 1);
+    QTest::qWait(400);
+    QCOMPARE(answerer.Asked, 1);
     QVERIFY(Form->isVisible());
 }
 
