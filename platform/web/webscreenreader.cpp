@@ -82,8 +82,18 @@ void Say(const QString &text)
     SayInRegion(LiveRegionId, text.toUtf8().constData());
 }
 
-// A control that took the focus, said as a screen reader on the desktop says it: its name and
-// its description, for a letter under the cursor «Н. синий». A window taking it back (the
+// An object in words, as a screen reader on the desktop says it: its name and its description,
+// for a letter «Н. синий».
+QString Words(QAccessibleInterface *iface)
+{
+    const QString name = iface->text(QAccessible::Name);
+    const QString description = iface->text(QAccessible::Description);
+    return description.isEmpty() || name.isEmpty() ? name
+                                                   : name + QStringLiteral(". ") + description;
+}
+
+// A control that took the focus, said in its words (Words), for a letter under the cursor
+// «Н. синий». A window taking it back (the
 // cursor hidden by a press of the mouse) says nothing, nor does the grid, which takes it a
 // moment before its letter as the window comes back to the front: the letter follows at once.
 void SayFocus(QAccessibleInterface *iface)
@@ -97,11 +107,8 @@ void SayFocus(QAccessibleInterface *iface)
     default:
         break;
     }
-    const QString name = iface->text(QAccessible::Name);
-    if (name.isEmpty())
-        return;
-    const QString description = iface->text(QAccessible::Description);
-    Say(description.isEmpty() ? name : name + QStringLiteral(". ") + description);
+    if (const QString words = Words(iface); !words.isEmpty())
+        Say(words);
 }
 
 // The window over the board that an object lies in, or the board's own window: the last of its
@@ -182,13 +189,13 @@ void SayOpening(QAccessibleInterface *window)
 // ---- Qt's mirror, kept as the windows are now ----
 // Qt 6.8's mirror sets an element's text, description and visibility as it makes it, and later
 // only for some roles' changes: the answer row's windows stayed «пустое окошко» after a letter was
-// placed, a placed letter was still read in the grid, the letters of every level after the first
-// had no colour, and the about window's saying stayed empty and left out. A screen reader in its
-// browse mode reads the page's text, not the board; so the page keeps the mirror itself. After each
-// change Qt tells of, every element of a window on screen is given its object's name, description,
-// place and visibility, and the elements are put in the order of the window's objects, as a
-// screen reader on the desktop finds them. Qt still makes the elements, each of the kind its role
-// asks for (a button a screen reader can press), and finds each its window's container.
+// placed, a placed letter was still read in the grid, the letters of a new level came after "?",
+// and the about window's saying stayed empty and left out. A screen reader in its browse mode
+// reads the page's text, not the board; so the page keeps the mirror itself. After each change Qt
+// tells of, every element of a window on screen is given its object's words, place and
+// visibility, and the elements are put in the order of the window's objects, as a screen reader
+// on the desktop finds them. Qt still makes the elements, each of the kind its role asks for (a
+// button a screen reader can press), and finds each its window's container.
 EM_JS(void, StartKeepingMirror, (), {
     const host = document.getElementById('qt-shadow-container');
     // The mirror's text fields lie where their controls are drawn, and a field shows the corner a
@@ -241,13 +248,14 @@ EM_JS(void, StartKeepingMirror, (), {
                     previous ? previous.after(element) : element.parentElement.prepend(element);
                 previous = element;
                 laid.add(element);
-                if (element.textContent !== node.name)
-                    element.textContent = node.name;
+                if (element.textContent !== node.text)
+                    element.textContent = node.text;
                 // A text field is named by its text, which a page checker and a screen reader
                 // look for in its label.
                 const field = element.tagName === 'TEXTAREA' || element.tagName === 'INPUT';
-                set(element, 'aria-label', field && node.name ? node.name : null);
-                set(element, 'aria-description', node.description || null);
+                set(element, 'aria-label', field && node.text ? node.text : null);
+                // The description is in the text.
+                set(element, 'aria-description', null);
                 set(element, 'aria-hidden', node.hidden ? 'true' : 'false');
                 for (const [side, pixels] of [['left', node.x], ['top', node.y],
                                               ['width', node.width], ['height', node.height]])
@@ -266,8 +274,10 @@ EM_JS(void, StartKeepingMirror, (), {
 struct TMirrored
 {
     QAccessible::Id Id;
-    QString Name;
-    QString Description;
+    // Its words (Words), its description with its name: a screen reader reading the page says
+    // an element's description only now and then (Orca 43 in Firefox: for the first element
+    // of a line alone), and a letter's colour is half of what the pupil needs of it.
+    QString Text;
     // Left out of what a screen reader reads: hidden, in something hidden, without a name (a
     // screen reader in browse mode stopped at each empty field, «только для чтения запись»), or
     // read already.
@@ -280,18 +290,17 @@ struct TMirrored
 // window, which comes first: the grid leaves it out, as the screen shows it in the row and not in
 // the grid. The empty windows, which have no description, all stay.
 void Walk(QAccessibleInterface *iface, QWindow *window, bool inHidden, QVector<TMirrored> &objects,
-          QSet<QPair<QString, QString>> &items)
+          QSet<QString> &items)
 {
     if (!iface || !iface->isValid())
         return;
     const bool hidden = inHidden || iface->state().invisible;
-    TMirrored object{QAccessible::uniqueId(iface), iface->text(QAccessible::Name),
-                     iface->text(QAccessible::Description), hidden, iface->rect()};
-    object.Hidden = hidden || object.Name.trimmed().isEmpty();
-    if (!object.Hidden && iface->role() == QAccessible::ListItem && !object.Description.isEmpty()) {
-        const QPair<QString, QString> item{object.Name, object.Description};
-        object.Hidden = items.contains(item);
-        items.insert(item);
+    TMirrored object{QAccessible::uniqueId(iface), Words(iface), hidden, iface->rect()};
+    object.Hidden = hidden || object.Text.trimmed().isEmpty();
+    if (!object.Hidden && iface->role() == QAccessible::ListItem &&
+        !iface->text(QAccessible::Description).isEmpty()) {
+        object.Hidden = items.contains(object.Text);
+        items.insert(object.Text);
     }
     object.Box.moveTopLeft(window->mapFromGlobal(object.Box.topLeft()));
     objects.append(object);
@@ -329,7 +338,7 @@ void KeepMirror()
         if (!top->isVisible() || !window || !window->handle())
             continue;
         QVector<TMirrored> objects;
-        QSet<QPair<QString, QString>> items;
+        QSet<QString> items;
         Walk(QAccessible::queryAccessibleInterface(top), window, false, objects, items);
         val nodes = val::array();
         for (const TMirrored &object : std::as_const(objects)) {
@@ -341,8 +350,7 @@ void KeepMirror()
             }
             val node = val::object();
             node.set("id", object.Id);
-            node.set("name", object.Name.toStdString());
-            node.set("description", object.Description.toStdString());
+            node.set("text", object.Text.toStdString());
             node.set("hidden", object.Hidden);
             node.set("x", object.Box.x());
             node.set("y", object.Box.y());

@@ -442,6 +442,8 @@ COLOUR_WORDS = {"розовый": "#ff00ff", "зелёный": "#009900", "св�
                 "синий": "#0000ff", "оранжевый": "#ff9900", "серый": "#808080",
                 "голубой": "#00ffff", "красный": "#ff0000"}
 ORDINALS = ["первое", "второе", "третье", "четвёртое", "пятое", "шестое"]
+# A letter of the grid as a screen reader reads it.
+LETTER = re.compile(r"([А-ЯЁ])\. (%s)" % "|".join(COLOUR_WORDS))
 
 
 def heard(browser):
@@ -472,10 +474,10 @@ def heard(browser):
 
 def heard_letters(nodes):
     """The letters a screen reader finds: {(row, place): (letter, colour word)}, from 1. Each is
-    described by its colour alone, as the desktop's are; the mirror holds them in the grid's
-    reading order."""
-    letters = [(node["text"], node["description"]) for node in nodes
-               if node["description"] in COLOUR_WORDS]
+    read with its colour alone, as the desktop's screen reader says it («Н. синий»); the mirror
+    holds them in the grid's reading order."""
+    letters = [letter.groups() for letter in (LETTER.fullmatch(node["text"]) for node in nodes
+                                              if node["role"] == "generic") if letter]
     return {(i // 6 + 1, i % 6 + 1): letter for i, letter in enumerate(letters)}
 
 
@@ -514,7 +516,7 @@ def letters_as_on_screen(browser, name):
         read = [n for n in nodes if n["role"] in ("generic", "button")]
         after_grid = next((read[i + 1:i + 19] for i, n in enumerate(read) if n["text"] == "Буквы"),
                           [])
-        if [n["description"] in COLOUR_WORDS for n in after_grid] != [True] * 18:
+        if not all(LETTER.fullmatch(n["text"]) for n in after_grid) or len(after_grid) < 18:
             return f"after «Буквы» come {[n['text'] for n in after_grid]}"
         for place, (letter, colour) in letters.items():
             if not (len(letter) == 1 and "А" <= letter <= "Я" or letter == "Ё"):
@@ -527,9 +529,9 @@ def letters_as_on_screen(browser, name):
 
 
 def windows_heard(nodes):
-    """The answer row's windows a screen reader finds, in order: (name, description)."""
-    return [(n["text"], n["description"]) for n in nodes if n["role"] == "generic" and
-            (n["text"] == "пустое окошко" or n["description"].endswith(", в окошке"))]
+    """The answer row's windows as a screen reader reads them, in order."""
+    return [n["text"] for n in nodes if n["role"] == "generic" and
+            (n["text"] == "пустое окошко" or n["text"].endswith(", в окошке"))]
 
 
 # The about window's sayings, as the program holds them.
@@ -599,7 +601,7 @@ def case_screen_reader(browser):
     check(texts.count("пустое окошко") == len(slots),
           f"{texts.count('пустое окошко')} empty windows said, {len(slots)} on screen")
     print("ok: the board with the mirror on is the desktop's; a screen reader finds the grid "
-          "«Буквы», its 18 letters in the grid's order, each described by the colour the screen "
+          "«Буквы», its 18 letters in the grid's order, each read with the colour the screen "
           f"shows, and the {len(slots)} empty windows of the answer row")
 
     # The task is said by itself once the window is up, through the live region.
@@ -645,8 +647,8 @@ def case_screen_reader(browser):
           f"{' / '.join(expected)}")
     # What a screen reader reads of the page is the board as it is now: the row's first two
     # windows name their letters, and the grid holds the other sixteen, without the two placed.
-    placed = [(first, f"{first_colour}, в окошке"), (second, f"{second_colour}, в окошке")]
-    in_row = placed + [("пустое окошко", "")] * (len(slots) - 2)
+    in_row = [f"{first}. {first_colour}, в окошке", f"{second}. {second_colour}, в окошке"] + \
+        ["пустое окошко"] * (len(slots) - 2)
 
     def complaint(nodes):
         grid = [letter for letter, _colour in heard_letters(nodes).values()]
@@ -657,7 +659,7 @@ def case_screen_reader(browser):
         return None
     mirror_until(browser, complaint, "after two placements")
     print(f"ok: the page's text, as a screen reader reads it, has the row's windows "
-          f"{', '.join(name for name, _ in in_row)} and the grid's 16 letters left")
+          f"{' / '.join(in_row)} and the grid's 16 letters left")
 
     # Back onto a placed letter: it is said as lying in a window.
     browser.evaluate("window.saidSentences = []")
@@ -746,7 +748,7 @@ def case_screen_reader(browser):
     letters_as_on_screen(browser, "reader-next")
     slots = [line for line in board_until(browser, "look", "reader-next").split("\n")
              if line.startswith("slot ")]
-    check(windows_heard(heard(browser)) == [("пустое окошко", "")] * len(slots),
+    check(windows_heard(heard(browser)) == ["пустое окошко"] * len(slots),
           f"the next board's windows are read as {windows_heard(heard(browser))}")
     print("ok: the next board's letters are found each with the colour the screen shows, "
           "its windows empty")
