@@ -93,9 +93,9 @@ QString Words(QAccessibleInterface *iface)
 }
 
 // A control that took the focus, said in its words (Words), for a letter under the cursor
-// «Н. синий». A window taking it back (the
-// cursor hidden by a press of the mouse) says nothing, nor does the grid, which takes it a
-// moment before its letter as the window comes back to the front: the letter follows at once.
+// «Н. синий». A window taking it back (the cursor hidden by a press of the mouse) says nothing,
+// nor does the grid, which takes it a moment before its letter as the window comes back to the
+// front: the letter follows at once.
 void SayFocus(QAccessibleInterface *iface)
 {
     switch (iface->role()) {
@@ -146,23 +146,26 @@ bool StillOpening(QAccessibleInterface *window)
 // said only «ОК», the button the focus lands on: Qt's mirror moves no focus into the window.
 QString OpeningWords(QAccessibleInterface *window)
 {
+    constexpr int FewestWords = 3;
     QVector<QAccessibleInterface *> texts;
     const std::function<void(QAccessibleInterface *)> collect = [&](QAccessibleInterface *iface) {
         for (int i = 0; i < iface->childCount(); ++i) {
             QAccessibleInterface *child = iface->child(i);
             if (!child || !child->isValid() || child->state().invisible)
                 continue;
+            const QString text = child->text(QAccessible::Name);
             if (child->role() == QAccessible::StaticText &&
-                child->text(QAccessible::Name).split(QLatin1Char(' '), Qt::SkipEmptyParts).size() >= 3)
+                text.split(QLatin1Char(' '), Qt::SkipEmptyParts).size() >= FewestWords)
                 texts.append(child);
             collect(child);
         }
     };
     collect(window);
-    std::stable_sort(texts.begin(), texts.end(), [](QAccessibleInterface *a, QAccessibleInterface *b) {
+    const auto readingOrder = [](QAccessibleInterface *a, QAccessibleInterface *b) {
         const QRect ra = a->rect(), rb = b->rect();
         return std::pair(ra.top(), ra.left()) < std::pair(rb.top(), rb.left());
-    });
+    };
+    std::stable_sort(texts.begin(), texts.end(), readingOrder);
     QStringList words{window->text(QAccessible::Name)};
     for (QAccessibleInterface *text : std::as_const(texts))
         words.append(text->text(QAccessible::Name).trimmed());
@@ -206,6 +209,10 @@ EM_JS(void, StartKeepingMirror, (), {
     host.shadowRoot.appendChild(style);
     const containers = () => host.shadowRoot.querySelectorAll('.qt-window-a11y-container');
     const elements = new Map();
+    // The elements by the address of the object's interface, which is what Qt keeps them by: an
+    // interface made where one that is gone lay (a letter of a new level where one of the level
+    // before was) gets the element of the one before, and Qt makes none.
+    const atAddress = new Map();
     const marks = [];
     const set = (element, name, value) => {
         if (value === null)
@@ -222,13 +229,15 @@ EM_JS(void, StartKeepingMirror, (), {
             container.appendChild(mark);
             marks.push(mark);
         }),
-        take: id => {
+        take: (id, address) => {
             for (const mark of marks.splice(0)) {
                 const element = mark.nextElementSibling;
                 if (element && !element.nextElementSibling)
-                    elements.set(id, element);
+                    atAddress.set(address, element);
                 mark.remove();
             }
+            if (atAddress.has(address))
+                elements.set(id, atAddress.get(address));
         },
         // Whether the object's element is kept and in the page.
         known: id => elements.has(id) && elements.get(id).isConnected,
@@ -311,9 +320,11 @@ void Walk(QAccessibleInterface *iface, QWindow *window, bool inHidden, QVector<T
 // An object's id comes to the page's script as a signed number, and is made its unsigned self.
 EM_JS(int, MirrorKnows, (QAccessible::Id id), { return Module.timparoMirror.known(id >>> 0); });
 EM_JS(void, MarkMirror, (), { Module.timparoMirror.mark(); });
-EM_JS(void, TakeMarked, (QAccessible::Id id), { Module.timparoMirror.take(id >>> 0); });
+EM_JS(void, TakeMarked, (QAccessible::Id id, const void *address), {
+    Module.timparoMirror.take(id >>> 0, address);
+});
 
-// Tells Qt's mirror of a change, and keeps the element it makes for the object, if it makes one.
+// Tells Qt's mirror of a change, and keeps the element it has for the object, if it has one.
 void TellMirror(QPlatformAccessibility *mirror, QAccessibleEvent *event)
 {
     QAccessibleInterface *iface = event->accessibleInterface();
@@ -323,7 +334,7 @@ void TellMirror(QPlatformAccessibility *mirror, QAccessibleEvent *event)
     }
     MarkMirror();
     mirror->notifyAccessibilityUpdate(event);
-    TakeMarked(QAccessible::uniqueId(iface));
+    TakeMarked(QAccessible::uniqueId(iface), iface);
 }
 
 // Every window on screen, its mirror made as it is now.

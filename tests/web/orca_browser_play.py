@@ -5,8 +5,8 @@
 bar, and plays a level with keys alone, knowing only what Orca says (orca_play.py's file of
 utterances): the first task as the board comes, the letter the first arrow reaches, the task's
 letters at F4, Tab to each of them, each placement, the praise with the word within a second of
-the last letter, the next task, and its first letter alone; and the about window, its saying whole as it
-opens, with the letter under the cursor said again as it closes.
+the last letter, the next task, and its first letter alone; and the about window, its saying
+whole as it opens, with the letter under the cursor said again as it closes.
 It prints how long the level took by ear.
 
 Usage: orca_browser_play.py --engine chromium|firefox --site FOLDER --said FILE --profile DIR

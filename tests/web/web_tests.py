@@ -519,10 +519,8 @@ def letters_as_on_screen(browser, name):
         if not all(LETTER.fullmatch(n["text"]) for n in after_grid) or len(after_grid) < 18:
             return f"after «Буквы» come {[n['text'] for n in after_grid]}"
         for place, (letter, colour) in letters.items():
-            if not (len(letter) == 1 and "А" <= letter <= "Я" or letter == "Ё"):
-                return f"the letter at {place} is {letter!r}"
             if COLOUR_WORDS.get(colour) != on_screen[place]:
-                return f"the letter at {place} is said {colour}, the screen shows {on_screen[place]}"
+                return f"{letter} at {place} is said {colour}, the screen shows {on_screen[place]}"
         return None
 
     return heard_letters(mirror_until(browser, complaint, name))
