@@ -5,8 +5,8 @@
 bar, and plays a level with keys alone, knowing only what Orca says (orca_play.py's file of
 utterances): the first task as the board comes, the letter the first arrow reaches, the task's
 letters at F4, Tab to each of them, each placement, the praise with the word within a second of
-the last letter, the next task, and its first letter alone; and the about window, with the
-letter under the cursor said again as it closes.
+the last letter, the next task, and its first letter alone; and the about window, its saying
+whole as it opens, with the letter under the cursor said again as it closes.
 It prints how long the level took by ear.
 
 Usage: orca_browser_play.py --engine chromium|firefox --site FOLDER --said FILE --profile DIR
@@ -93,13 +93,23 @@ def play():
     orca_play.first_letter_alone("the first letter of the next level")
 
 
+# The about window's sayings, as the program holds them.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "about",
+                       "sayings.cpp"), encoding="utf-8") as f:
+    SAYINGS = set(re.findall(r'QStringLiteral\("(.*)"\)', f.read()))
+
+
 def about_and_back():
-    """F1 opens the about window over the board, and Escape brings the pupil back to the letter
-    under the cursor, which is said again."""
+    """F1 opens the about window over the board, said as the desktop's Orca says it: its name,
+    its title and credits and its saying whole, in one utterance; Escape brings the pupil back
+    to the letter under the cursor, which is said again."""
     start = orca_play.heard_upto
     orca_play.key("F1")
-    orca_play.hear(r"Следующая мысль|Предыдущая мысль|ОК|Тренажёр", "the about window", 10)
-    time.sleep(2)
+    found, _ = orca_play.hear(r"^О программе\. Тренажёр «Тимпаро», версия 1\.0\. (.+)$",
+                              "the about window", 10, True)
+    if not orca_play.whole_saying(found.group(1), SAYINGS):
+        orca_play.fail("the about window was said without a whole saying: %r" % found.group(0))
+    time.sleep(1)
     print("about window heard: %r" % [t for _w, t in orca_play.utterances()[start:]])
     orca_play.heard_upto = len(orca_play.utterances())
     orca_play.key("Escape")

@@ -442,6 +442,8 @@ COLOUR_WORDS = {"розовый": "#ff00ff", "зелёный": "#009900", "св�
                 "синий": "#0000ff", "оранжевый": "#ff9900", "серый": "#808080",
                 "голубой": "#00ffff", "красный": "#ff0000"}
 ORDINALS = ["первое", "второе", "третье", "четвёртое", "пятое", "шестое"]
+# A letter of the grid as a screen reader reads it.
+LETTER = re.compile(r"([А-ЯЁ])\. (%s)" % "|".join(COLOUR_WORDS))
 
 
 def heard(browser):
@@ -472,15 +474,97 @@ def heard(browser):
 
 def heard_letters(nodes):
     """The letters a screen reader finds: {(row, place): (letter, colour word)}, from 1. Each is
-    described by its colour alone, as the desktop's are; the mirror holds them in the grid's
-    reading order."""
-    letters = [(node["text"], node["description"]) for node in nodes
-               if node["description"] in COLOUR_WORDS]
+    read with its colour alone, as the desktop's screen reader says it («Н. синий»); the mirror
+    holds them in the grid's reading order."""
+    letters = [letter.groups() for letter in (LETTER.fullmatch(node["text"]) for node in nodes
+                                              if node["role"] == "generic") if letter]
     return {(i // 6 + 1, i % 6 + 1): letter for i, letter in enumerate(letters)}
 
 
 def said_sentences(browser):
     return browser.evaluate("window.saidSentences")
+
+
+def mirror_until(browser, complaint, what, seconds=5):
+    """Reads what Chromium hands a screen reader until complaint(nodes) finds nothing wrong with
+    it (returns None); the nodes. The page brings its mirror up to date just after a change."""
+    deadline = time.monotonic() + seconds
+    while True:
+        nodes = heard(browser)
+        wrong = complaint(nodes)
+        if wrong is None:
+            return nodes
+        check(time.monotonic() < deadline, f"{what}: {wrong}")
+        time.sleep(0.2)
+
+
+def letters_as_on_screen(browser, name):
+    """The grid's letters a screen reader finds, each with the colour the screen shows at its
+    place, once the mirror holds the board on screen: {(row, place): (letter, colour word)}."""
+    on_screen = {}
+    for line in board_until(browser, "look", name).split("\n"):
+        words = line.split()
+        if words[:1] == ["cell"]:
+            on_screen[(int(words[1]) + 1, int(words[2]) + 1)] = words[3]
+
+    def complaint(nodes):
+        letters = heard_letters(nodes)
+        if sorted(letters) != sorted(on_screen):
+            return f"the letters a screen reader finds are at {sorted(letters)}"
+        # Read as the grid's items, right after its name: a page read from its top reaches
+        # them there, not after "?" at its end.
+        read = [n for n in nodes if n["role"] in ("generic", "button")]
+        after_grid = next((read[i + 1:i + 19] for i, n in enumerate(read) if n["text"] == "Буквы"),
+                          [])
+        if not all(LETTER.fullmatch(n["text"]) for n in after_grid) or len(after_grid) < 18:
+            return f"after «Буквы» come {[n['text'] for n in after_grid]}"
+        for place, (letter, colour) in letters.items():
+            if COLOUR_WORDS.get(colour) != on_screen[place]:
+                return f"{letter} at {place} is said {colour}, the screen shows {on_screen[place]}"
+        return None
+
+    return heard_letters(mirror_until(browser, complaint, name))
+
+
+def windows_heard(nodes):
+    """The answer row's windows as a screen reader reads them, in order."""
+    return [n["text"] for n in nodes if n["role"] == "generic" and
+            (n["text"] == "пустое окошко" or n["text"].endswith(", в окошке"))]
+
+
+# The about window's sayings, as the program holds them.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "about",
+                       "sayings.cpp"), encoding="utf-8") as f:
+    SAYINGS = re.findall(r'QStringLiteral\("(.*)"\)', f.read())
+
+
+def mirrored_saying(browser):
+    """The saying the mirror of the about window holds for a screen reader to read, or None."""
+    return browser.evaluate(f"""(() => {{
+        const sayings = {json.dumps(SAYINGS)};
+        const e = [...{MIRROR}.querySelectorAll('.qt-window-a11y-container > *')].find(
+            e => e.getAttribute('aria-hidden') !== 'true' && sayings.includes(e.textContent));
+        return e ? e.textContent : null; }})()""")
+
+
+def about_window_said(browser, what):
+    """As the about window opens, the live region says it as the desktop's screen reader does:
+    its name, title and credits, and the saying it shows, whole, which its mirror holds too; the
+    sentence."""
+    opening = "О программе. Тренажёр «Тимпаро», версия 1.0. Программа: "
+    deadline = time.monotonic() + 10
+    while not (said := browser.evaluate(f"{SAID}.textContent")).startswith(opening):
+        check(time.monotonic() < deadline, f"{what}: the about window is said as {said!r}")
+        time.sleep(0.2)
+    saying = next((s for s in SAYINGS if said.endswith(". " + s)), None)
+    check(" Графика: " in said and saying,
+          f"{what}: the about window is said as {said!r}, without its credits or a whole saying")
+    deadline = time.monotonic() + 5
+    while (mirrored := mirrored_saying(browser)) != saying:
+        check(time.monotonic() < deadline,
+              f"{what}: the mirror holds the saying {mirrored!r}, the window says {saying!r}")
+        time.sleep(0.2)
+    return said
 
 
 def case_screen_reader(browser):
@@ -508,24 +592,14 @@ def case_screen_reader(browser):
     # The grid and its letters, each with the colour the screen shows at its place.
     texts = [n["text"] for n in nodes if n["role"] == "generic"]
     check("Буквы" in texts and "Окошки для слова" in texts, "the grid or the row is not there")
-    letters = heard_letters(nodes)
+    letters = letters_as_on_screen(browser, "reader-look")
     check(sorted(letters) == [(r, c) for r in range(1, 4) for c in range(1, 7)],
           f"the letters a screen reader finds are at {sorted(letters)}")
-    on_screen = {}
-    for line in look.split("\n"):
-        words = line.split()
-        if words[:1] == ["cell"]:
-            on_screen[(int(words[1]) + 1, int(words[2]) + 1)] = words[3]
-    for place, (letter, colour) in letters.items():
-        check(len(letter) == 1 and "А" <= letter <= "Я" or letter == "Ё",
-              f"the letter at {place} is {letter!r}")
-        check(COLOUR_WORDS.get(colour) == on_screen[place],
-              f"the letter at {place} is said {colour}, the screen shows {on_screen[place]}")
     slots = [line for line in look.split("\n") if line.startswith("slot ")]
     check(texts.count("пустое окошко") == len(slots),
           f"{texts.count('пустое окошко')} empty windows said, {len(slots)} on screen")
     print("ok: the board with the mirror on is the desktop's; a screen reader finds the grid "
-          "«Буквы», its 18 letters in the grid's order, each described by the colour the screen "
+          "«Буквы», its 18 letters in the grid's order, each read with the colour the screen "
           f"shows, and the {len(slots)} empty windows of the answer row")
 
     # The task is said by itself once the window is up, through the live region.
@@ -569,6 +643,21 @@ def case_screen_reader(browser):
           f"the row on screen is not as said:\n{look}")
     print(f"ok: each move of the cursor and each placement is said as the row shows it: "
           f"{' / '.join(expected)}")
+    # What a screen reader reads of the page is the board as it is now: the row's first two
+    # windows name their letters, and the grid holds the other sixteen, without the two placed.
+    in_row = [f"{first}. {first_colour}, в окошке", f"{second}. {second_colour}, в окошке"] + \
+        ["пустое окошко"] * (len(slots) - 2)
+
+    def complaint(nodes):
+        grid = [letter for letter, _colour in heard_letters(nodes).values()]
+        if windows_heard(nodes) != in_row:
+            return f"the row's windows are read as {windows_heard(nodes)}"
+        if len(grid) != 16 or first in grid or second in grid:
+            return f"the grid is read as {grid}"
+        return None
+    mirror_until(browser, complaint, "after two placements")
+    print(f"ok: the page's text, as a screen reader reads it, has the row's windows "
+          f"{' / '.join(in_row)} and the grid's 16 letters left")
 
     # Back onto a placed letter: it is said as lying in a window.
     browser.evaluate("window.saidSentences = []")
@@ -588,12 +677,20 @@ def case_screen_reader(browser):
           f"two arrows at the edge said {said_sentences(browser)}")
     print("ok: the grid's edge twice running is said twice")
 
-    # F1 opens the about window over the board; its mirror shows, and paging says the sayings.
+    # F1 opens the about window over the board: it is said whole, once, and nothing else with
+    # it (the button the focus lands on is not said before or after it, cutting it short).
+    browser.evaluate("window.saidSentences = []")
     browser.key("F1", "F1", 112)
     deadline = time.monotonic() + 10
     while not (next_saying := mirror_rect(browser, "e => e.textContent === 'Следующая мысль'")):
         check(time.monotonic() < deadline, "F1 opened no about window")
         time.sleep(0.3)
+    opening = about_window_said(browser, "F1")
+    time.sleep(1)
+    check(said_sentences(browser) == [opening],
+          f"as the about window opened the page said {said_sentences(browser)}")
+    print(f"ok: the about window is said as it opens: {opening}")
+    # Paging says the sayings, and the mirror follows them.
     browser.evaluate("window.saidSentences = []")
     browser.click(*next_saying)
     browser.click(*next_saying)
@@ -602,8 +699,13 @@ def case_screen_reader(browser):
     said = said_sentences(browser)
     sayings = said[1:]
     check(len(said) == 3 and said[0] == "Следующая мысль" and sayings[0] != sayings[1] and
-          all(len(s) > 20 and s[-1] in ".!" for s in sayings), f"paging said {said}")
-    print(f"ok: F1 opens the about window; each saying paged to is said: {sayings[0]}")
+          all(s in SAYINGS for s in sayings), f"paging said {said}")
+    deadline = time.monotonic() + 5
+    while (mirrored := mirrored_saying(browser)) != sayings[1]:
+        check(time.monotonic() < deadline,
+              f"paged to {sayings[1]!r}, the mirror holds {mirrored!r}")
+        time.sleep(0.2)
+    print(f"ok: each saying paged to is said, and the mirror holds it: {sayings[0]}")
     # Back on the board, the letter under the cursor is said again.
     browser.evaluate("window.saidSentences = []")
     browser.key("Escape", "Escape", 27)
@@ -639,6 +741,15 @@ def case_screen_reader(browser):
     check(len(tasks) == 1 and next_task.startswith(tasks[0] + "."),
           f"the next task said {next_task!r}, the task line is {tasks}")
     print(f"ok: the full row said, then «{feedback}» and the next task: {next_task}")
+    # The next board as the screen shows it: its eighteen letters, each with its colour, and
+    # none of the board before; its windows empty.
+    letters_as_on_screen(browser, "reader-next")
+    slots = [line for line in board_until(browser, "look", "reader-next").split("\n")
+             if line.startswith("slot ")]
+    check(windows_heard(heard(browser)) == ["пустое окошко"] * len(slots),
+          f"the next board's windows are read as {windows_heard(heard(browser))}")
+    print("ok: the next board's letters are found each with the colour the screen shows, "
+          "its windows empty")
 
 
 # The addresses the credited build's about window shows (web/CMakeLists.txt).
@@ -686,6 +797,9 @@ def case_about_window(browser):
              "a click on OK", lambda: click_ok(browser))):
         open_it()
         windows_until(browser, [dict(MAIN, blocked=True), ABOUT], f"after {opened_by}")
+        # Said as it opens, the saying whole, for a screen reader whose focus Qt's mirror
+        # never moves into the window.
+        about_window_said(browser, opened_by)
         texts_until(browser, ("about", *top_window(browser)), f"about-{len(closed_by)}")
         # Qt's mirror lays a text field over each line of the window: none may show the corner a
         # mouse resizes it by, which a pupil would see beside the lines.
