@@ -177,30 +177,29 @@ void TurnOnQtMirror()
 // Qt's hidden text field, which Qt focuses before the page is shown, where a page opened from
 // the address bar, reloaded, or under a bubble that took the first focus never tells the
 // reader of it; and Orca, whose point of interest lay in the loading notice, takes the field
-// as its point as the notice goes, silently and in its reading mode. So the board becomes an
-// application region named after the game, the field goes inside it, and the focus leaves the
+// as its point as the notice goes, silently and in its reading mode. So the focus leaves the
 // field and comes back to it a moment later, a move the reader hears, as the board comes and
 // each time the page gets the focus back; what the page says meanwhile waits until it has. The
-// field is also given a name (a reader says it as the focus lands) and a paste is kept from
-// it, where Qt would refuse it without a word.
+// page's body is an application (page.html), which Orca takes as a whole page's, in the mode
+// that passes the keys on for good, but only for what lies right in it: the field goes first
+// into the page, before the body, since within the body Orca 43 in Firefox found the field in an
+// application region of the body's own, and coming back from the address bar or another window
+// it stayed in its reading mode. The field is also given a name (a reader says it as the focus
+// lands) and a paste is kept from it, where Qt would refuse it without a word.
 // A reader that holds the keys all the same moves its own caret through the page at the
 // pupil's arrows, and the browser's focus or selection goes with it, off the field to the
 // page's text, a button or Qt's mirror, though no pointer was pressed and the page did not move
 // it; the page then says once, in words, how to pass the keys on. Once they are passed on, a
 // key that comes to where the reader's caret left the focus goes to the game, with the focus.
-EM_JS(void, HandKeysToGame,
-      (const char *boardName, const char *fieldName, const char *hintText, const char *regionId), {
+EM_JS(void, HandKeysToGame, (const char *fieldName, const char *hintText, const char *regionId), {
     const host = document.getElementById('qt-shadow-container');
     const field = document.querySelector('body > input[type=text]');
     if (!host || !field)
         return;
-    const board = host.parentElement;
-    board.setAttribute('role', 'application');
-    board.setAttribute('aria-label', UTF8ToString(boardName));
     field.setAttribute('aria-label', UTF8ToString(fieldName));
     field.setAttribute('autocomplete', 'off');
     field.setAttribute('spellcheck', 'false');
-    board.appendChild(field);
+    document.documentElement.insertBefore(field, document.head);
     window.addEventListener('paste', event => event.stopImmediatePropagation(), true);
     const said = Module.timparoSay;
     const hint = UTF8ToString(hintText);
@@ -300,7 +299,7 @@ void WebScreenReader::Start(QWidget *window)
     KeepMirrorNamed();
     // Said by the page, not the game: a screen reader holds the keys only in a browser. In the
     // guide's words, for the pupil and the teacher who hears it beside them.
-    HandKeysToGame("Тимпаро", "Буквы",
+    HandKeysToGame("Буквы",
                    "Стрелки не доходят до игры. Нажми клавишу Orca вместе с A. "
                    "В NVDA — клавишу NVDA вместе с пробелом.",
                    LiveRegionId);
