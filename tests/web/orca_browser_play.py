@@ -116,6 +116,11 @@ def hints():
     return [t for _w, t in orca_play.utterances() if re.search(HINT, t)]
 
 
+def hear_arrow(what):
+    """What the game says at an arrow: the letter the cursor comes to, or the grid's edge."""
+    orca_play.hear(r"(?:^| )(?:%s|Край\.?)$" % orca_play.LETTER_SAID, what)
+
+
 def address_bar_and_back():
     """The address bar and back to the page with F6: the arrows still reach the game, and nothing
     hints. Firefox's own way; Chromium's F6 goes through its tabs and bars first. There Orca 43,
@@ -128,7 +133,7 @@ def address_bar_and_back():
     time.sleep(1.5)
     orca_play.heard_upto = len(orca_play.utterances())
     orca_play.key("Right")
-    orca_play.hear_letter("the letter the arrow reaches, back from the address bar")
+    hear_arrow("the game's answer to an arrow, back from the address bar")
     if hints():
         orca_play.fail("the page hinted %r" % hints())
 
@@ -150,7 +155,7 @@ def browse_mode_and_back():
     orca_play.hear(r"^Режим фокуса|^Принудительный режим фокус", "Orca's focus mode", 5,
                    whole=True)
     orca_play.key("Right")
-    orca_play.hear_letter("the letter the arrow reaches, in focus mode again")
+    hear_arrow("the game's answer to an arrow, in focus mode again")
     print("the arrows reach the game again after Orca+A")
 
 
