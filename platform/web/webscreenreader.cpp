@@ -438,28 +438,34 @@ void TurnOnQtMirror()
 // Qt's hidden text field, which Qt focuses before the page is shown, where a page opened from
 // the address bar, reloaded, or under a bubble that took the first focus never tells the
 // reader of it; and Orca, whose point of interest lay in the loading notice, takes the field
-// as its point as the notice goes, silently and in its reading mode. So the board becomes an
-// application region named after the game, the field goes inside it, and the focus leaves the
+// as its point as the notice goes, silently and in its reading mode. So the focus leaves the
 // field and comes back to it a moment later, a move the reader hears, as the board comes and
 // each time the page gets the focus back; what the page says meanwhile waits until it has. The
-// field is also given a name (a reader says it as the focus lands) and a paste is kept from
-// it, where Qt would refuse it without a word.
-EM_JS(void, HandKeysToGame, (const char *boardName, const char *fieldName), {
+// page's body is an application (page.html), which Orca takes as a whole page's, in the mode
+// that passes the keys on for good, but only for what lies right in it: the field goes first
+// into the page, before the body, since within the body Orca 43 in Firefox found the field in an
+// application region of the body's own, and coming back from the address bar or another window
+// it stayed in its reading mode. The field is also given a name (a reader says it as the focus
+// lands) and a paste is kept from it, where Qt would refuse it without a word.
+// A reader that holds the keys all the same moves its own caret through the page at the
+// pupil's arrows, and the browser's focus or selection goes with it, off the field to the
+// page's text, a button or Qt's mirror, though no pointer was pressed and the page did not move
+// it; the page then says once, in words, how to pass the keys on. Once they are passed on, a
+// key that comes to where the reader's caret left the focus goes to the game, with the focus.
+EM_JS(void, HandKeysToGame, (const char *fieldName, const char *hintText, const char *regionId), {
     const host = document.getElementById('qt-shadow-container');
     const field = document.querySelector('body > input[type=text]');
     if (!host || !field)
         return;
-    const board = host.parentElement;
-    board.setAttribute('role', 'application');
-    board.setAttribute('aria-label', UTF8ToString(boardName));
     field.setAttribute('aria-label', UTF8ToString(fieldName));
     field.setAttribute('autocomplete', 'off');
     field.setAttribute('spellcheck', 'false');
-    board.appendChild(field);
+    document.documentElement.insertBefore(field, document.head);
     window.addEventListener('paste', event => event.stopImmediatePropagation(), true);
     const said = Module.timparoSay;
-    // While the focus is off the field, a key the pupil presses brings it back at once and goes
-    // to the game, as it would have without the move.
+    const hint = UTF8ToString(hintText);
+    const region = UTF8ToString(regionId);
+    // The focus off the field by the page's own move, and the time until it comes back.
     let away = null;
     const back = () => {
         clearTimeout(away);
@@ -478,14 +484,55 @@ EM_JS(void, HandKeysToGame, (const char *boardName, const char *fieldName), {
         field.blur();
         away = setTimeout(back, 300);
     };
+    // Where a reader's caret takes the focus while the game runs: the page's text, the
+    // full-screen button, Qt's mirror; not the field, nor Qt's own canvas, which takes the keys
+    // as the field does.
+    const running = () => document.body.dataset.state === 'running';
+    const readersPlace = element => {
+        if (!element || element === field)
+            return false;
+        if (element.getRootNode() === host.shadowRoot)
+            return !!element.closest('.qt-window-a11y-container');
+        return true;
+    };
+    const focused = () => {
+        let element = document.activeElement || document.body;
+        while (element.shadowRoot && element.shadowRoot.activeElement)
+            element = element.shadowRoot.activeElement;
+        return element;
+    };
+    // A key that comes while the page moves the focus off the field brings it back at once and
+    // goes to the game, as it would have without the move; so does one that comes to where a
+    // reader's caret left the focus, but for the browser's and the system's own shortcuts.
     window.addEventListener('keydown', event => {
-        if (!away)
+        if (!away && !(running() && !event.ctrlKey && !event.altKey &&
+                       !event.metaKey && readersPlace(event.composedPath()[0])))
             return;
         back();
         event.preventDefault();
         event.stopImmediatePropagation();
         field.dispatchEvent(new KeyboardEvent('keydown', event));
     }, true);
+    // The hint, once a visit. A mouse or a finger moves the focus and the selection by itself
+    // (a click on the full-screen button, a word selected), and so does another window, the
+    // address bar or the page's own move: none of them tells of a reader.
+    let pointed = -Infinity;
+    const pointer = () => { pointed = performance.now(); };
+    window.addEventListener('pointerdown', pointer, true);
+    window.addEventListener('pointerup', pointer, true);
+    let told = false;
+    const held = () => {
+        if (told || away || !running() || !document.hasFocus() ||
+            performance.now() - pointed < 1000 || !readersPlace(focused()))
+            return;
+        told = true;
+        // After what the reader says of the place its caret reached, which would cut it short.
+        setTimeout(() => said.say(region, hint), 500);
+    };
+    document.addEventListener('focusin', held, true);
+    document.addEventListener('selectionchange', held);
+    // The focus off the field onto no element: the page's own text.
+    field.addEventListener('blur', () => setTimeout(held));
     focusGame();
     // The page back from the address bar, a bubble or another window.
     window.addEventListener('focus', () => setTimeout(focusGame, 100));
@@ -512,5 +559,10 @@ void WebScreenReader::Start(QWidget *window)
     QAccessible::setRootObject(nullptr);
     TurnOnQtMirror();
     KeepMirror();
-    HandKeysToGame("Тимпаро", "Буквы");
+    // Said by the page, not the game: a screen reader holds the keys only in a browser. In the
+    // guide's words, for the pupil and the teacher who hears it beside them.
+    HandKeysToGame("Буквы",
+                   "Стрелки не доходят до игры. Нажми клавишу Orca вместе с A. "
+                   "В NVDA — клавишу NVDA вместе с пробелом.",
+                   LiveRegionId);
 }

@@ -21,6 +21,19 @@ start_orca() {
     export LOCPATH=$work/locale LANG=ru_RU.UTF-8 LANGUAGE=ru
 
     mkdir -p "$work/speechd/modules"
+    # A voice that takes time, where the test asks for one (ORCA_VOICE_PACE, seconds a
+    # character; a Russian voice takes about 0.1): each utterance lasts until it would have been
+    # said, so that what Orca does while it is still speaking (its reading of a page as it
+    # loads) takes as long as it does for a pupil. By default each is said at once.
+    local pace=
+    if [[ -n "${ORCA_VOICE_PACE:-}" ]]; then
+        cat >"$work/speechd/pace" <<PACE
+#!/bin/sh
+exec sleep "\$(printf '%s' "\$1" | wc -m | awk '{ print \$1 * $ORCA_VOICE_PACE }')"
+PACE
+        chmod +x "$work/speechd/pace"
+        pace="; $work/speechd/pace '\$DATA'"
+    fi
     cat >"$work/speechd/speechd.conf" <<CONF
 AudioOutputMethod "alsa"
 AudioALSADevice "null"
@@ -29,7 +42,7 @@ DefaultModule "tofile"
 DefaultLanguage "ru"
 CONF
     cat >"$work/speechd/modules/tofile.conf" <<CONF
-GenericExecuteSynth "printf '%s|%s|%s|%s|%s\\\\n' \$(date +%s.%N) '\$LANGUAGE' '\$RATE' '\$PITCH' '\$DATA' >> $ORCA_SAID"
+GenericExecuteSynth "printf '%s|%s|%s|%s|%s\\\\n' \$(date +%s.%N) '\$LANGUAGE' '\$RATE' '\$PITCH' '\$DATA' >> $ORCA_SAID$pace"
 AddVoice "ru" "MALE1" "ru"
 AddVoice "en" "MALE1" "en"
 GenericLanguage "ru" "ru" "utf-8"

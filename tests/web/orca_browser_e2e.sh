@@ -4,10 +4,10 @@
 
 # The page by ear in a real browser with a display: Orca 43 reading Debian's Chromium or
 # Firefox ESR on a private X server, session bus and Russian desktop locale, its speech written
-# to a file (tests/e2e/orcasession.sh). The page is opened as a new user opens it, its address
-# typed into the browser's address bar, and played with keys alone from what Orca says
-# (orca_browser_play.py): the task, the first arrow, the placements, the praise and the next
-# task.
+# to a file at the pace of a real voice (tests/e2e/orcasession.sh). The page is opened as a new
+# user opens it, its address typed into the browser's address bar, and played with keys alone
+# from what Orca says (orca_browser_play.py): the task, the first arrow, the placements, the
+# praise and the next task.
 # Usage: orca_browser_e2e.sh chromium|firefox SITE SHOTS
 set -euo pipefail
 engine=$1
@@ -18,6 +18,9 @@ e2e=$here/../e2e
 . "$e2e/xsession.sh"
 . "$e2e/orcasession.sh"
 SECONDS=0
+# Orca's voice takes as long as a pupil's does: its reading of the page as it loads, during which
+# it keeps the arrows for itself, lasts as long as it would.
+export ORCA_VOICE_PACE=${ORCA_VOICE_PACE:-0.08}
 
 work=$(mktemp -d)
 PLAYER_PID=

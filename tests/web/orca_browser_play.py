@@ -5,8 +5,11 @@
 bar, and plays a level with keys alone, knowing only what Orca says (orca_play.py's file of
 utterances): the first task as the board comes, the letter the first arrow reaches, the task's
 letters at F4, Tab to each of them, each placement, the praise with the word within a second of
-the last letter, the next task, and its first letter alone; and the about window, its saying
-whole as it opens, with the letter under the cursor said again as it closes.
+the last letter, the next task, and its first letter alone; the about window, its saying whole
+as it opens, with the letter under the cursor said again as it closes; in Firefox the address
+bar and back, the arrows still reaching the game; and Orca put into its browse mode by hand,
+where the page says once how to pass the keys on, and back into its focus mode, where the arrows
+reach the game again.
 It prints how long the level took by ear.
 
 Usage: orca_browser_play.py --engine chromium|firefox --site FOLDER --said FILE --profile DIR
@@ -116,6 +119,57 @@ def about_and_back():
     orca_play.hear_letter("the letter under the cursor, back from the about window")
 
 
+# The page's hint where the screen reader still holds the keys.
+HINT = r"^Стрелки не доходят до игры\. Нажми клавишу Orca вместе с A\..*NVDA"
+
+
+def hints():
+    return [t for _w, t in orca_play.utterances() if re.search(HINT, t)]
+
+
+def hear_arrow(what):
+    """What the game says at an arrow: the letter the cursor comes to, or the grid's edge."""
+    orca_play.hear(r"(?:^| )(?:%s|Край\.?)$" % orca_play.LETTER_SAID, what)
+
+
+def address_bar_and_back():
+    """The address bar and back to the page with F6: the arrows still reach the game, and nothing
+    hints. Firefox's own way; Chromium's F6 goes through its tabs and bars first. There Orca 43,
+    which takes the page for an application as a whole, had kept its browse mode for the arrows
+    as it came back, where the game's key field lay inside the page's body."""
+    orca_play.key("ctrl+l")
+    orca_play.hear(r"адрес|[Aa]ddress", "the address bar", 10)
+    time.sleep(0.5)
+    orca_play.key("F6")
+    time.sleep(1.5)
+    orca_play.heard_upto = len(orca_play.utterances())
+    orca_play.key("Right")
+    hear_arrow("the game's answer to an arrow, back from the address bar")
+    if hints():
+        orca_play.fail("the page hinted %r" % hints())
+
+
+def browse_mode_and_back():
+    """Orca put into its browse mode by hand (Orca+A): its first arrow moves its caret through
+    the page, and the page says once how to pass the keys on; Orca+A again, and the arrows
+    reach the game."""
+    orca_play.key("Insert+a")
+    orca_play.hear(r"^Режим чтения", "Orca's browse mode", 5, whole=True)
+    orca_play.key("Right")
+    found, _ = orca_play.hear(HINT, "how to pass the keys on", 10, whole=True)
+    print("hint heard: " + found.string)
+    orca_play.key("Down")
+    time.sleep(2)
+    if len(hints()) != 1:
+        orca_play.fail("the hint was said %d times" % len(hints()))
+    orca_play.key("Insert+a")
+    orca_play.hear(r"^Режим фокуса|^Принудительный режим фокус", "Orca's focus mode", 5,
+                   whole=True)
+    orca_play.key("Right")
+    hear_arrow("the game's answer to an arrow, in focus mode again")
+    print("the arrows reach the game again after Orca+A")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--engine", choices=("chromium", "firefox"), required=True)
@@ -132,6 +186,9 @@ def main():
         type_address(window, server.origin + "/")
         play()
         about_and_back()
+        if args.engine == "firefox":
+            address_bar_and_back()
+        browse_mode_and_back()
     finally:
         subprocess.run(["import", "-window", "root",
                         os.path.join(args.shots, f"web-orca-{args.engine}.png")])

@@ -756,6 +756,103 @@ def case_screen_reader(browser):
 ADDRESSES = ["https://timparo.example.net/?a=1;b=2#top", "https://школа.рф"]
 
 
+# The page's hint, where a screen reader still holds the keys: it names the keys to pass them on.
+HINT = re.compile(r"^Стрелки не доходят до игры\. .*Orca вместе с A\..*NVDA вместе с пробелом\.$")
+
+
+def hints(browser):
+    return [s for s in said_sentences(browser) if HINT.match(s)]
+
+
+def quiet_for(browser, seconds, what):
+    """Nothing hinted within the seconds: the hint waits half a second after what sets it off."""
+    time.sleep(seconds)
+    check(hints(browser) == [], f"{what}: the page said {hints(browser)}")
+
+
+def reader_visit(browser):
+    """The page freshly opened, its keys handed to the game, every sentence it says recorded."""
+    loaded(browser, origin + "/", "the site with a screen reader's keys")
+    # The page as the window in front, which a headless browser's is not by itself.
+    browser.send("Emulation.setFocusEmulationEnabled", enabled=True)
+    browser.evaluate(f"""window.saidSentences = [];
+        new MutationObserver(changes => changes.forEach(c => c.addedNodes.forEach(
+            n => window.saidSentences.push(n.textContent)))).observe({SAID},
+            {{childList: true}}); true""")
+    check(browser.wait_for("window.saidSentences.some(s => s.startsWith('1. Собери'))", 20),
+          f"the task was not said: {said_sentences(browser)}")
+    check(browser.evaluate(f"{FIELD} === document.activeElement"),
+          "the game's key field does not have the focus")
+
+
+# The game's key field, and the full-screen button, which a screen reader's caret reaches next.
+FIELD = "document.querySelector('input[aria-label=\"Буквы\"]')"
+BUTTON = "document.getElementById('fullscreen')"
+
+
+def case_reader_holds_keys(browser):
+    """Where a screen reader holds the keys, its caret takes the focus or the selection off the
+    game's key field onto the page: the page says once how to pass the keys on; its own move of
+    the focus and a press of the mouse do not set it off (nor does another window, which a
+    headless browser cannot show: web_orca_* go to the address bar and back)."""
+    reader_visit(browser)
+    quiet_for(browser, 2, "after the page's own move of the focus as the board came")
+    # The page moves it again as the window's focus comes back to the page.
+    browser.evaluate("window.dispatchEvent(new Event('focus')); true")
+    quiet_for(browser, 1.5, "after the page's own move of the focus as the window came back")
+    check(browser.evaluate(f"{FIELD} === document.activeElement"),
+          "the game's key field did not take the focus back with the window")
+    print("ok: the page's own moves of the focus, as the board comes and as the window comes "
+          "back, hint nothing")
+
+    # The full-screen button pressed with the mouse takes the focus.
+    check(browser.evaluate(f"!{BUTTON}.hidden"), "the full-screen button does not show")
+    x, y = browser.evaluate(f"(r => [r.x + r.width / 2, r.y + r.height / 2])"
+                            f"({BUTTON}.getBoundingClientRect())")
+    browser.click(x, y)
+    check(browser.wait_for(f"{BUTTON} === document.activeElement", 5),
+          "the mouse's press left the focus off the full-screen button")
+    quiet_for(browser, 1.5, "after the mouse pressed the full-screen button")
+    browser.evaluate("document.fullscreenElement ? document.exitFullscreen().then(() => true)"
+                     " : true")
+    time.sleep(1.2)
+    print("ok: the mouse's press on the full-screen button, which takes the focus, hints nothing")
+
+    # A reader's caret onto the page's text: the focus off everything, the selection in the text.
+    browser.evaluate(f"""document.activeElement.blur();
+        getSelection().collapse({SAID}.firstChild.firstChild, 1); true""")
+    check(browser.wait_for(f"window.saidSentences.some(s => /^Стрелки/.test(s))", 3),
+          f"the reader's caret on the page's text hinted nothing: {said_sentences(browser)}")
+    check(len(hints(browser)) == 1, f"the page hinted: {hints(browser)}")
+    print(f"ok: a reader's caret on the page's text hints, once: {hints(browser)[0]}")
+
+    # Again, onto the full-screen button: not said again.
+    browser.evaluate(f"{BUTTON}.focus(); true")
+    time.sleep(1.5)
+    check(len(hints(browser)) == 1, f"the hint was said again: {hints(browser)}")
+    print("ok: the reader's caret onto the full-screen button after that hints nothing more")
+
+    # The keys passed on, an arrow where the caret left the focus goes to the game, and the
+    # focus with it.
+    browser.evaluate("window.saidSentences = []")
+    browser.key("ArrowRight", "ArrowRight", 39)
+    check(browser.wait_for("window.saidSentences.length >= 1", 5) and
+          re.fullmatch(r"[А-ЯЁ]\. [а-яё-]+", said_sentences(browser)[0]),
+          f"the arrow on the full-screen button said {said_sentences(browser)}")
+    check(browser.evaluate(f"{FIELD} === document.activeElement"),
+          "the arrow left the focus off the game's key field")
+    print(f"ok: an arrow on the full-screen button goes to the game: {said_sentences(browser)}")
+
+    # A fresh visit: the reader's caret straight onto the button, with no selection, hints too.
+    reader_visit(browser)
+    time.sleep(1)
+    browser.evaluate(f"{BUTTON}.focus(); true")
+    check(browser.wait_for(f"window.saidSentences.some(s => /^Стрелки/.test(s))", 3),
+          f"the reader's caret on the full-screen button hinted nothing: "
+          f"{said_sentences(browser)}")
+    print("ok: on a new visit, the reader's caret onto the full-screen button hints, once more")
+
+
 def mirror_rect(browser, selector_js):
     """The middle of a mirrored control on the page, or None: the mirror lies under the
     control it stands for."""
@@ -1005,6 +1102,8 @@ CASES = [
      case_try_again_and_end_of_game),
     ("the page for a screen reader: the task, the letters, what is said", [],
      case_screen_reader),
+    ("a screen reader that holds the keys: the hint, once, and the keys after it", [],
+     case_reader_holds_keys),
     ("the about window's addresses, each in a new tab", [], case_about_links),
     ("a finger's drag cancelled by the system, and the finger's next drags", [],
      case_touch_cancelled),
