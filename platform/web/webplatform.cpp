@@ -36,7 +36,7 @@ void Platform::ShowMainWindow(QWidget *window)
     // A page has no desktop to place a window on: the window is the page, with no frame, and
     // takes the zoom of a filled screen from the page's size.
     window->showFullScreen();
-    WebScreenReader::Start(window);
+    WebScreenReader::Start();
 }
 
 bool Platform::ToggleFullScreen(QWidget *)

@@ -3,17 +3,14 @@
 
 // What a screen reader in the browser gets of the game. Qt for WebAssembly mirrors the window's
 // accessible objects as hidden elements of the page (the task line, the answer row's windows,
-// the grid «Буквы» and its eighteen letters with their descriptions, "?"), but only once a
-// hidden button of its own, «Enable Screen Reader», has been pressed; it keeps few of its
-// elements up to date; and it tells the browser of no announcement and no move of the focus. So
-// the page turns the mirror on by itself and keeps it as the windows are now, and every sentence
-// the announcer says, every move of the focus and a window over the board as it opens go into a
-// live region of the page, which a screen reader says at once. Nothing of either shows on screen.
+// the grid «Буквы» and its eighteen letters, "?"), which the page keeps as the windows are now
+// (WebMirror); but it tells the browser of no announcement and no move of the focus. So every
+// sentence the announcer says, every move of the focus and a window over the board as it opens
+// go into a live region of the page, which a screen reader says at once; and the page hands the
+// keys to the game where a screen reader would keep them. Nothing of it shows on screen.
 #pragma once
-
-class QWidget;
 
 namespace WebScreenReader {
 // Call once, as soon as the main window is shown: its mirror is made then.
-void Start(QWidget *window);
+void Start();
 } // namespace WebScreenReader
