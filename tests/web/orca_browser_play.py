@@ -29,6 +29,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import orca_play
 from atspi_play import PRAISE, SAID_OF_A_LETTER
 from bidi import PREFERENCES
+from driver import end_process
 from webserver import Server
 
 # Chromium as a new user meets it, but for what reaches out to the network or asks about
@@ -193,11 +194,7 @@ def main():
         subprocess.run(["import", "-window", "root",
                         os.path.join(args.shots, f"web-orca-{args.engine}.png")])
         if browser:
-            browser.terminate()
-            try:
-                browser.wait(10)
-            except subprocess.TimeoutExpired:
-                browser.kill()
+            end_process(browser)
         server.close()
 
 
